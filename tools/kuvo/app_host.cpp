@@ -1,0 +1,80 @@
+#include "tools/kuvo/app_host.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/scene.h"
+
+namespace kuvo {
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnSignal(int) { g_interrupted = 1; }
+
+// The start scene: its root object greets and counts frames.
+class StartRoot : public engine::Behaviour {
+ public:
+  void Start() override { engine::Debug::Log("Kuvo " + engine::Application::version() + " started"); }
+};
+
+void RegisterScenes() {
+  engine::SceneManager::RegisterScene("Bootstrap", [](engine::Scene&) {
+    engine::GameObject::Create("Bootstrap")->AddComponent<StartRoot>();
+  });
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "kuvo";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "kuvo";
+  return std::filesystem::current_path() / "kuvo-data";
+}
+
+int RunHost(const HostOptions& options) {
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  engine::Debug::SetMinimumPrintedLevel(options.verbose ? engine::LogType::Log : engine::LogType::Log);
+
+  engine::EngineConfig config;
+  config.dataFolder = options.dataFolder;
+  config.resourcesFolder = options.resourcesFolder;
+  std::error_code ec;
+  std::filesystem::create_directories(config.dataFolder, ec);
+  if (ec) {
+    std::cerr << "kuvo: cannot create the data folder " << config.dataFolder << ": " << ec.message() << "\n";
+    return 2;
+  }
+  engine::Engine::Initialize(config);
+  engine::Application::SetTargetFrameRate(options.fps);
+  RegisterScenes();
+  engine::SceneManager::LoadScene("Bootstrap");
+
+  using clock = std::chrono::steady_clock;
+  auto next = clock::now();
+  std::int64_t frame = 0;
+  while (!g_interrupted && !engine::Application::quitRequested()) {
+    if (options.frames > 0 && frame >= options.frames) break;
+    int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : options.fps;
+    double dt = 1.0 / fps;
+    engine::Engine::Step(dt);
+    ++frame;
+    if (!options.fast) {
+      next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(dt));
+      std::this_thread::sleep_until(next);
+    }
+  }
+  engine::Engine::Shutdown();
+  std::cout << "kuvo: ran " << frame << " frames\n";
+  return engine::Application::exitCode();
+}
+
+}  // namespace kuvo

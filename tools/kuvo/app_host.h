@@ -1,0 +1,24 @@
+#pragma once
+// The app host: creates the engine, opens the start scene and runs frames.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace kuvo {
+
+struct HostOptions {
+  std::filesystem::path dataFolder;       // preferences and the persistent data folder
+  std::filesystem::path resourcesFolder;  // authored data assets ("data/")
+  std::int64_t frames = 0;                // 0: run until the app quits
+  bool fast = false;                      // step as fast as possible instead of in real time
+  int fps = 30;
+  bool verbose = false;
+};
+
+// The user's data folder for the app: $XDG_DATA_HOME/kuvo, else ~/.local/share/kuvo.
+std::filesystem::path DefaultDataFolder();
+
+// Runs the app; gives the process exit code.
+int RunHost(const HostOptions& options);
+
+}  // namespace kuvo

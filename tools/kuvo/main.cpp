@@ -1,0 +1,29 @@
+// kuvo: the app host.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "tools/kuvo/app_host.h"
+
+int main(int argc, char** argv) {
+  kuvo::HostOptions options;
+  options.dataFolder = kuvo::DefaultDataFolder();
+  std::string dataFolder = options.dataFolder.string();
+  std::string resources;
+
+  CLI::App app{"Kuvo, the toy companion app, running headless"};
+  app.add_option("--data-dir", dataFolder, "Folder for preferences and the persistent data")->capture_default_str();
+  app.add_option("--resources", resources, "Folder of authored data assets (default: the data/ folder of the source tree)");
+  app.add_option("--frames", options.frames, "Stop after this many frames (0: run until the app quits)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_flag("--fast", options.fast, "Step frames as fast as possible instead of in real time");
+  app.add_option("--fps", options.fps, "Frame rate when the app sets none")->check(CLI::Range(1, 240))->capture_default_str();
+  app.add_flag("-v,--verbose", options.verbose, "Print every log message");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  options.dataFolder = dataFolder;
+  options.resourcesFolder = resources.empty() ? std::filesystem::path(KUVO_DATA_DIR) : std::filesystem::path(resources);
+  return kuvo::RunHost(options);
+}
