@@ -120,6 +120,7 @@ struct EngineState {
   std::vector<std::weak_ptr<Object>> startQueue;
   std::vector<std::weak_ptr<Object>> destroyQueue;
   Event<> onReset;
+  Event<> onInputStep;
 };
 EngineState& E() {
   static EngineState s;
@@ -175,6 +176,7 @@ const EngineConfig& Engine::config() { return E().config; }
 bool Engine::InFrame() { return E().inFrame; }
 bool Engine::paused() { return E().paused; }
 Event<>& Engine::onReset() { return E().onReset; }
+Event<>& Engine::onInputStep() { return E().onInputStep; }
 
 void Engine::RegisterBehaviour(Behaviour* b) {
   auto& e = E();
@@ -312,6 +314,7 @@ void Engine::Step(double dt) {
 
   MainThread::Drain();
   Input::BeginFrame();
+  e.onInputStep.Invoke();
   CompactLists();
   RunStarts();
   RunList(e.updates, "Update", [](Behaviour* b) { b->Update(); });

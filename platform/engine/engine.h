@@ -83,6 +83,8 @@ class Engine {
   // the layers above reset themselves on `onReset`.
   static void ResetForTests();
   static Event<>& onReset();
+  // Raised at the input step of every frame; device and input stand-ins hang off it.
+  static Event<>& onInputStep();
 
   // Scheduling used by objects (not for app code).
   static void RegisterBehaviour(Behaviour* b);

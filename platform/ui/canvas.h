@@ -1,0 +1,44 @@
+#pragma once
+// A canvas: the root of a UI tree. A root canvas in a screen-space mode covers the screen:
+// its rectangle follows the screen's size, so resizing or rotating the screen reaches
+// every rectangle below it.
+#include "platform/engine/event.h"
+#include "platform/engine/object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine::ui {
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class Canvas : public Behaviour {
+ public:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+  RenderMode renderMode() const { return _renderMode; }
+  void SetRenderMode(RenderMode m);
+  int sortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+  bool overrideSorting() const { return _overrideSorting; }
+  void SetOverrideSorting(bool v) { _overrideSorting = v; }
+  // The camera a camera-mode canvas is drawn by (none for overlay canvases).
+  Component* worldCamera() const { return _worldCamera.get(); }
+  void SetWorldCamera(Component* camera) { _worldCamera = camera; }
+  float planeDistance() const { return _planeDistance; }
+  void SetPlaneDistance(float d) { _planeDistance = d; }
+
+  bool isRootCanvas() const;
+  RectTransform* rectTransform() const;
+
+ private:
+  void FollowScreen();
+  RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+  int _sortingOrder = 0;
+  bool _overrideSorting = false;
+  float _planeDistance = 100.f;
+  Ref<Component> _worldCamera;
+  ListenerId _resizeListener = 0;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/analytics/events_client.h"
+#include "platform/engine/files.h"
+#include "platform/engine/log.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+using namespace engine::analytics;
+using kuvo::testing::EngineTest;
+
+namespace {
+
+// An ingest server on 127.0.0.1 that stores what it receives and can be told to fail.
+class IngestServer {
+ public:
+  IngestServer() {
+    _server.Post("/ingest", [this](const httplib::Request& req, httplib::Response& res) {
+      if (_failNext > 0) {
+        --_failNext;
+        res.status = 500;
+        return;
+      }
+      _bodies.push_back(nlohmann::json::parse(req.body));
+      _appKey = req.get_header_value("X-App-Key");
+      res.status = 200;
+    });
+    _port = _server.bind_to_any_port("127.0.0.1");
+    _thread = std::thread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~IngestServer() {
+    _server.stop();
+    _thread.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ingest"; }
+  std::vector<nlohmann::json> _bodies;
+  std::string _appKey;
+  std::atomic<int> _failNext{0};
+
+ private:
+  httplib::Server _server;
+  int _port = 0;
+  std::thread _thread;
+};
+
+class EventsClientTest : public EngineTest {
+ protected:
+  ClientSettings Settings(const std::string& endpoint) {
+    ClientSettings s;
+    s.appKey = "00000000-0000-0000-0000-000000000000";
+    s.defaultDatabase = "vobo_facts_dev";
+    s.endpoint = endpoint;
+    s.encryptionKey = "testbufkeyx";
+    s.folder = dataFolder() / "analytics";
+    return s;
+  }
+  // Steps frames until the upload's answer has arrived.
+  bool WaitForAnswer(bool& answered) {
+    for (int i = 0; i < 300 && !answered; ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return answered;
+  }
+};
+
+TEST(BufferCryptoTest, RoundTripsAndRejectsAWrongKeyOrAChange) {
+  std::string plain = R"([{"event_name":"session_start"}])";
+  std::string sealed = EncryptBuffer(plain, "abcdefghijk");
+  EXPECT_EQ(sealed.find("session_start"), std::string::npos) << "the buffer is not stored in the clear";
+  EXPECT_EQ(DecryptBuffer(sealed, "abcdefghijk"), plain);
+  EXPECT_THROW(DecryptBuffer(sealed, "abcdefghijz"), std::runtime_error);
+  std::string changed = sealed;
+  changed.back() ^= 1;
+  EXPECT_THROW(DecryptBuffer(changed, "abcdefghijk"), std::runtime_error);
+  EXPECT_THROW(DecryptBuffer("short", "abcdefghijk"), std::runtime_error);
+}
+
+TEST_F(EventsClientTest, EndpointsMustBeHttpsOrLoopback) {
+  struct Case {
+    const char* endpoint;
+    bool accepted;
+  } cases[] = {{"https://ingest.example.org/v1", true},
+               {"http://127.0.0.1:9/x", true},
+               {"http://localhost:9/x", true},
+               {"http://ingest.example.org/v1", false},
+               {"ftp://127.0.0.1/x", false},
+               {"not a url", false}};
+  for (auto& c : cases) {
+    if (c.accepted) {
+      EXPECT_NO_THROW(EventsClient(Settings(c.endpoint))) << c.endpoint;
+    } else {
+      EXPECT_THROW(EventsClient(Settings(c.endpoint)), std::invalid_argument) << c.endpoint;
+    }
+  }
+}
+
+TEST_F(EventsClientTest, BufferedRecordsSurviveARestartAndTheFirstRunIsRemembered) {
+  {
+    EventsClient client(Settings("http://127.0.0.1:9/x"));
+    EXPECT_TRUE(client.IsFirstRun());
+    client.AddRecord("all_events", {{"event_name", "new_install"}}, nullptr, nullptr);
+    client.ClearFirstRun();
+  }
+  EventsClient again(Settings("http://127.0.0.1:9/x"));
+  EXPECT_FALSE(again.IsFirstRun());
+  ASSERT_EQ(again.bufferedCount(), 1u);
+  EXPECT_EQ(again.BufferedRecords()[0]["record"]["event_name"], "new_install");
+}
+
+TEST_F(EventsClientTest, ASuccessfulUploadEmptiesTheBufferAndAFailedOneKeepsIt) {
+  IngestServer server;
+  EventsClient client(Settings(server.url()));
+  client.Decorate({true, true, true, true, true, true});
+  client.StartSession();
+  client.AddRecord("all_events", {{"event_name", "session_start"}}, nullptr, nullptr);
+
+  server._failNext = 1;
+  bool answered = false, failed = false;
+  client.Upload([&] { answered = true; }, [&](const ClientError&) { answered = failed = true; });
+  ASSERT_TRUE(WaitForAnswer(answered));
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(client.bufferedCount(), 1u);
+
+  answered = failed = false;
+  client.Upload([&] { answered = true; }, [&](const ClientError&) { answered = failed = true; });
+  ASSERT_TRUE(WaitForAnswer(answered));
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(client.bufferedCount(), 0u);
+  ASSERT_EQ(server._bodies.size(), 1u);
+  auto& body = server._bodies[0];
+  EXPECT_EQ(body["database"], "vobo_facts_dev");
+  auto& record = body["records"][0]["record"];
+  EXPECT_EQ(body["records"][0]["table"], "all_events");
+  EXPECT_EQ(record["event_name"], "session_start");
+  for (const char* member : {"record_id", "installation_id", "app_version", "device_model", "locale"})
+    EXPECT_TRUE(record.contains(member)) << member;
+  EXPECT_EQ(server._appKey, "00000000-0000-0000-0000-000000000000");
+
+  // The emptied buffer is what a restart finds.
+  EventsClient again(Settings(server.url()));
+  EXPECT_EQ(again.bufferedCount(), 0u);
+}
+
+TEST_F(EventsClientTest, AnUnreadableBufferIsSetAsideNotLost) {
+  LogCapture log;
+  files::WriteAllBytesAtomic(dataFolder() / "analytics" / "events.bin", std::string("garbage"));
+  EventsClient client(Settings("http://127.0.0.1:9/x"));
+  EXPECT_EQ(client.bufferedCount(), 0u);
+  EXPECT_TRUE(std::filesystem::exists(dataFolder() / "analytics" / "events.bin.unreadable"));
+  EXPECT_TRUE(log.Contains(LogType::Warning, "analytics buffer"));
+}
+
+}  // namespace
