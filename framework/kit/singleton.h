@@ -26,7 +26,7 @@ class Singleton : public engine::Behaviour {
     if (!_instance) {
       auto* o = engine::GameObject::Create(TypeName<T>());
       // Adding the component runs its creation hook, which registers it.
-      T* created = o->AddComponent<T>();
+      T* created = o->template AddComponent<T>();
       if (!_instance) _instance = created;
       engine::SceneManager::DontDestroyOnLoad(o);
     }

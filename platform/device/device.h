@@ -1,7 +1,9 @@
 #pragma once
 // The simulated device's profile: what a phone would tell the app about itself.
-// Tests and the app host set it; everything reads it. Screen and physical orientation are
-// in screen.h; the Android platform's own services are in android.h.
+// Tests and the app host set it; everything reads it. A fresh profile is a handheld phone
+// on a local network, "en-CA", Android API level 33, with the real file system's free
+// space. Screen and physical orientation are in screen.h; the Android platform's own
+// services are in android.h.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -17,7 +17,11 @@ struct ScreenState {
   ScreenOrientation requested = ScreenOrientation::Portrait;
   PhysicalOrientation physical = PhysicalOrientation::Portrait;
   bool toPortrait = true, toUpsideDown = false, toLeft = true, toRight = true;
+  int rotationLatency = 0;
+  ScreenOrientation pendingTurn = ScreenOrientation::Unknown;
+  int framesToTurn = 0;
   int announcedWidth = 0, announcedHeight = 0;
+  ScreenOrientation announcedOrientation = ScreenOrientation::Unknown;
   Event<> resized;
   bool hooked = false;
 };
@@ -77,6 +81,7 @@ void Screen::SetAutorotateToLandscapeRight(bool v) { S().toRight = v; }
 
 PhysicalOrientation Screen::physicalOrientation() { return S().physical; }
 void Screen::SetPhysicalOrientation(PhysicalOrientation o) { S().physical = o; }
+void Screen::SetRotationLatencyFrames(int frames) { S().rotationLatency = frames < 0 ? 0 : frames; }
 
 void Screen::Simulate(int portraitWidth, int portraitHeight, float dpi) {
   S().portraitWidth = portraitWidth;
@@ -109,11 +114,25 @@ void Screen::Tick() {
       default:
         break;  // lying flat or unknown: the screen keeps what it shows
     }
-    s.shown = target;
+    if (target == s.shown) {
+      s.pendingTurn = ScreenOrientation::Unknown;
+    } else {
+      if (target != s.pendingTurn) {
+        s.pendingTurn = target;
+        s.framesToTurn = s.rotationLatency;
+      }
+      if (s.framesToTurn > 0) {
+        --s.framesToTurn;
+      } else {
+        s.shown = target;
+        s.pendingTurn = ScreenOrientation::Unknown;
+      }
+    }
   }
-  if (width() != s.announcedWidth || height() != s.announcedHeight) {
+  if (width() != s.announcedWidth || height() != s.announcedHeight || s.shown != s.announcedOrientation) {
     s.announcedWidth = width();
     s.announcedHeight = height();
+    s.announcedOrientation = s.shown;
     s.resized.Invoke();
   }
 }
@@ -132,7 +151,11 @@ void Screen::ResetForTests() {
   s.toPortrait = true;
   s.toUpsideDown = false;
   s.toLeft = s.toRight = true;
+  s.rotationLatency = 0;
+  s.pendingTurn = ScreenOrientation::Unknown;
+  s.framesToTurn = 0;
   s.announcedWidth = s.announcedHeight = 0;
+  s.announcedOrientation = ScreenOrientation::Unknown;
   s.resized.Clear();
 }
 

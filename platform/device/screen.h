@@ -59,14 +59,18 @@ class Screen {
   static void SetAutorotateToLandscapeLeft(bool v);
   static void SetAutorotateToLandscapeRight(bool v);
 
-  // How the device is held; with auto-rotation the screen follows it (at the next frame).
+  // How the device is held; with auto-rotation the screen follows it (at the next frame,
+  // or as many frames later as the rotation latency says).
   static PhysicalOrientation physicalOrientation();
   static void SetPhysicalOrientation(PhysicalOrientation o);
+  static void SetRotationLatencyFrames(int frames);
 
   // Simulation: the device's native size in portrait (width < height), density, safe area.
   static void Simulate(int portraitWidth, int portraitHeight, float dpi);
   static void SetSafeArea(Rect area);
   // Called once per frame by the device profile: follows auto-rotation, announces resizes.
+  // A turn of the screen is announced like a resize even when the size stays (a half turn
+  // between the two landscapes), as the phone reports both as a change of configuration.
   static void Tick();
   static Event<>& onResized();
   static void ResetForTests();

@@ -25,12 +25,38 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
+Canvas* Canvas::rootCanvas() const {
+  Canvas* root = const_cast<Canvas*>(this);
+  for (Transform* p = transform()->parent(); p; p = p->parent())
+    if (auto* c = p->gameObject()->GetComponent<Canvas>()) root = c;
+  return root;
+}
+
+int Canvas::effectiveSortingOrder() const {
+  if (_overrideSorting || isRootCanvas()) return _sortingOrder;
+  return rootCanvas()->_sortingOrder;
+}
+
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void Canvas::SetScaleFactor(float f) {
+  if (!(f > 0)) f = 1.f;
+  if (f == _scaleFactor) return;
+  _scaleFactor = f;
+  FollowScreen();
+}
 
 void Canvas::FollowScreen() {
   if (_renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
-  if (auto* rt = rectTransform())
-    rt->SetRootSize(Vector2(static_cast<float>(device::Screen::width()), static_cast<float>(device::Screen::height())));
+  auto* rt = rectTransform();
+  if (!rt) return;
+  float w = static_cast<float>(device::Screen::width());
+  float h = static_cast<float>(device::Screen::height());
+  Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
+  auto div = [](float a, float b) { return b == 0.f ? a : a / b; };
+  rt->SetLocalScale(Vector3(div(_scaleFactor, parentScale.x), div(_scaleFactor, parentScale.y), div(_scaleFactor, parentScale.z)));
+  rt->SetPosition(Vector3(w / 2.f, h / 2.f, 0));
+  rt->SetRootSize(Vector2(w / _scaleFactor, h / _scaleFactor));
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,10 @@
 #pragma once
 // A canvas: the root of a UI tree. A root canvas in a screen-space mode covers the screen:
 // its rectangle follows the screen's size, so resizing or rotating the screen reaches
-// every rectangle below it.
+// every rectangle below it. It is placed so that world coordinates are screen pixels (its
+// centre on the screen's centre, scaled by its scale factor); its rectangle is the screen
+// size divided by the scale factor, which a canvas scaler sets. Camera-mode canvases are
+// placed the same way: there is no projection, only the camera they name.
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
 #include "platform/ui/rect_transform.h"
@@ -27,8 +30,18 @@ class Canvas : public Behaviour {
   void SetWorldCamera(Component* camera) { _worldCamera = camera; }
   float planeDistance() const { return _planeDistance; }
   void SetPlaneDistance(float d) { _planeDistance = d; }
+  // Screen pixels per canvas unit (set by a canvas scaler; 1 without one).
+  float scaleFactor() const { return _scaleFactor; }
+  void SetScaleFactor(float f);
+  float referencePixelsPerUnit() const { return _referencePixelsPerUnit; }
+  void SetReferencePixelsPerUnit(float v) { _referencePixelsPerUnit = v; }
 
   bool isRootCanvas() const;
+  // The outermost canvas this one is nested in (itself for a root canvas).
+  Canvas* rootCanvas() const;
+  // The sorting order the canvas draws with: its own when it is a root or overrides the
+  // sorting, else its root canvas's.
+  int effectiveSortingOrder() const;
   RectTransform* rectTransform() const;
 
  private:
@@ -37,6 +50,8 @@ class Canvas : public Behaviour {
   int _sortingOrder = 0;
   bool _overrideSorting = false;
   float _planeDistance = 100.f;
+  float _scaleFactor = 1.f;
+  float _referencePixelsPerUnit = 100.f;
   Ref<Component> _worldCamera;
   ListenerId _resizeListener = 0;
 };

@@ -3,12 +3,21 @@
 // parent's rectangle. A root canvas's rectangle is the screen. When a rectangle's size
 // changes, every component of its object hears OnRectTransformDimensionsChange, and the
 // change flows on to the children.
+//
+// The anchored position is the source of truth: the local position is the anchor reference
+// point (the anchors interpolated by the pivot inside the parent's rectangle) plus the
+// anchored position, so a child follows its parent's resizes. Setting the local or world
+// position moves the anchored position with it. A reparent that keeps the world position
+// (SetParent with worldPositionStays) also keeps the rectangle's size.
 #include "platform/engine/object.h"
 
 namespace engine::ui {
 
 class RectTransform : public Transform {
  public:
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+  enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
   Vector2 anchorMin() const { return _anchorMin; }
   Vector2 anchorMax() const { return _anchorMax; }
   Vector2 pivot() const { return _pivot; }
@@ -33,18 +42,32 @@ class RectTransform : public Transform {
   // Stretch to fill the parent exactly.
   void StretchToParent();
 
+  // Sets the size along one axis, keeping the anchors (the size delta absorbs it).
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors the rectangle to one edge of its parent, `inset` away from it, `size` long.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
   // Root rectangles (canvases) take their size from here rather than from a parent.
   void SetRootSize(Vector2 size);
   bool isRoot() const { return _hasRootSize; }
 
-  // Re-evaluates the size and, when it changed, notifies this object and the children.
+  // Re-evaluates the position and size and, when the size changed, notifies this object
+  // and lays out the children again.
   void RefreshLayout();
 
   void CopyFrom(const Transform& other) override;
-  void OnTransformParentChanged() override { RefreshLayout(); }
+  void OnTransformParentChanged() override;
+
+ protected:
+  void OnLocalChanged() override;
 
  private:
   Vector2 ParentSize() const;
+  Rect ParentRect() const;
+  Vector2 AnchorReference() const;
+  void ApplyPosition();
+  void AnchoredFromLocal();
+
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};
   Vector2 _pivot{0.5f, 0.5f};
@@ -53,6 +76,23 @@ class RectTransform : public Transform {
   bool _hasRootSize = false;
   Vector2 _rootSize{0, 0};
   Vector2 _lastSize{-1, -1};
+  Vector2 _lastPivot{0.5f, 0.5f};
+  // The parent the layout was last computed under, to tell a keep-world reparent (which
+  // moves the local position before the parent-changed hook) from a plain one.
+  const Transform* _layoutParent = nullptr;
+  bool _reparentKeepsWorld = false;
+  bool _applyingPosition = false;
+};
+
+// Screen-space questions about rectangles. Screen-space canvases are laid out so that
+// world coordinates are screen pixels; a point is mapped through the rectangle's transform.
+class RectTransformUtility {
+ public:
+  static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint);
+  // The screen point in the rectangle's local space (false when the rectangle is degenerate).
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, Vector2& local);
+  // The centre of the rectangle on the screen.
+  static Vector2 WorldCenter(const RectTransform* rect);
 };
 
 }  // namespace engine::ui
