@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <exception>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -285,5 +287,155 @@ std::vector<Intent> Android::startedActivities() {
 }
 
 void Android::ResetForTests() { ResetState(S()); }
+
+}  // namespace engine::android
+
+// ---- Runtime permissions ----
+
+namespace engine::android {
+namespace {
+
+struct PendingResult {
+  std::string name;
+  std::shared_ptr<PermissionResultHandlers> handlers;
+};
+
+struct PermissionState {
+  std::mutex mutex;
+  std::set<std::string> granted;
+  std::set<std::string> neverAskAgain;
+  std::set<std::string> rationale;
+  std::map<std::string, PermissionAnswer> answers;
+  std::deque<PendingResult> pending;
+  std::vector<std::vector<std::string>> requests;
+};
+
+void DeliverNextPermissionResult();
+
+PermissionState& P() {
+  static PermissionState s;
+  static const bool hooked = [] {
+    Engine::onInputStep().Add([] { DeliverNextPermissionResult(); });
+    Engine::onReset().Add([] { RuntimePermissions::ResetForTests(); });
+    return true;
+  }();
+  (void)hooked;
+  return s;
+}
+
+// The front result when its answer is known: the system's record is updated and the
+// result taken off the queue; the handler is called after the lock is released, so that
+// it may ask again.
+void DeliverNextPermissionResult() {
+  auto& s = P();
+  std::function<void(const std::string&)> handler;
+  std::string name;
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.pending.empty()) return;
+    PendingResult& front = s.pending.front();
+    PermissionAnswer answer;
+    if (s.granted.count(front.name)) {
+      answer = PermissionAnswer::Grant;
+    } else if (s.neverAskAgain.count(front.name)) {
+      answer = PermissionAnswer::DenyAndDontAskAgain;
+    } else {
+      auto it = s.answers.find(front.name);
+      answer = it == s.answers.end() ? PermissionAnswer::None : it->second;
+    }
+    switch (answer) {
+      case PermissionAnswer::None:
+        return;  // the dialog waits for the user
+      case PermissionAnswer::Grant:
+        s.granted.insert(front.name);
+        s.rationale.erase(front.name);
+        handler = front.handlers->onGranted;
+        break;
+      case PermissionAnswer::Deny:
+        s.rationale.insert(front.name);
+        handler = front.handlers->onDenied;
+        break;
+      case PermissionAnswer::DenyAndDontAskAgain:
+        s.neverAskAgain.insert(front.name);
+        s.rationale.erase(front.name);
+        handler = front.handlers->onDeniedAndDontAskAgain;
+        break;
+    }
+    name = std::move(front.name);
+    s.pending.pop_front();
+  }
+  if (!handler) return;
+  try {
+    handler(name);
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+  } catch (...) {
+    Debug::LogError("android: a permission result handler failed");
+  }
+}
+
+}  // namespace
+
+bool RuntimePermissions::IsGranted(const std::string& name) {
+  auto& s = P();
+  std::lock_guard lock(s.mutex);
+  return s.granted.count(name) > 0;
+}
+
+bool RuntimePermissions::ShouldShowRationale(const std::string& name) {
+  auto& s = P();
+  std::lock_guard lock(s.mutex);
+  return s.rationale.count(name) > 0;
+}
+
+void RuntimePermissions::Request(const std::vector<std::string>& names, PermissionResultHandlers handlers) {
+  auto& s = P();
+  auto shared = std::make_shared<PermissionResultHandlers>(std::move(handlers));
+  std::lock_guard lock(s.mutex);
+  s.requests.push_back(names);
+  for (const auto& name : names) s.pending.push_back(PendingResult{name, shared});
+}
+
+void RuntimePermissions::SetGranted(const std::string& name, bool granted) {
+  auto& s = P();
+  std::lock_guard lock(s.mutex);
+  if (granted) {
+    s.granted.insert(name);
+    s.neverAskAgain.erase(name);
+    s.rationale.erase(name);
+  } else {
+    s.granted.erase(name);
+  }
+}
+
+void RuntimePermissions::SetAnswer(const std::string& name, PermissionAnswer answer) {
+  auto& s = P();
+  std::lock_guard lock(s.mutex);
+  s.answers[name] = answer;
+}
+
+std::vector<std::vector<std::string>> RuntimePermissions::requests() {
+  auto& s = P();
+  std::lock_guard lock(s.mutex);
+  return s.requests;
+}
+
+size_t RuntimePermissions::pendingResults() {
+  auto& s = P();
+  std::lock_guard lock(s.mutex);
+  return s.pending.size();
+}
+
+void RuntimePermissions::ResetForTests() {
+  auto& s = P();
+  std::deque<PendingResult> dropped;  // handlers may own app objects: let them go unlocked
+  std::lock_guard lock(s.mutex);
+  dropped.swap(s.pending);
+  s.granted.clear();
+  s.neverAskAgain.clear();
+  s.rationale.clear();
+  s.answers.clear();
+  s.requests.clear();
+}
 
 }  // namespace engine::android

@@ -100,4 +100,50 @@ class Android {
   static void ResetForTests();
 };
 
+// ---- Runtime permissions ----
+//
+// The system's record of which permission names ("android.permission.CAMERA", ...) the
+// user has granted, and its request dialog. Tests and the app host play the user: they
+// grant or revoke names as the settings page would, and say how the user answers the
+// dialog for each name.
+//
+// A request asks for its names in order. From the next frame on, the input step of each
+// frame delivers the result for one name, on the main thread, by calling one of the
+// request's handlers:
+//   - a name already granted answers "granted" without asking the user;
+//   - a name the user refused with "don't ask again" answers that without asking;
+//   - any other name is answered as the user's answer for it says; while the user has not
+//     answered it, the dialog stays up and the names after it wait.
+// A grant adds the name to the granted ones. A plain denial makes the system suggest a
+// rationale for the name the next time; a grant or "don't ask again" stops that.
+
+enum class PermissionAnswer { None = 0, Grant = 1, Deny = 2, DenyAndDontAskAgain = 3 };
+
+// One handler per kind of result; each is given the permission name it concerns.
+// An empty handler drops its results.
+struct PermissionResultHandlers {
+  std::function<void(const std::string&)> onGranted;
+  std::function<void(const std::string&)> onDenied;
+  std::function<void(const std::string&)> onDeniedAndDontAskAgain;
+};
+
+class RuntimePermissions {
+ public:
+  static bool IsGranted(const std::string& name);
+  // True when the app should explain why it needs the name before asking again.
+  static bool ShouldShowRationale(const std::string& name);
+  static void Request(const std::vector<std::string>& names, PermissionResultHandlers handlers);
+
+  // The user's side. Granting a name also lifts an earlier "don't ask again".
+  static void SetGranted(const std::string& name, bool granted);
+  // How the user answers the dialog for `name` from now on (None: not yet).
+  static void SetAnswer(const std::string& name, PermissionAnswer answer);
+  // The names of every request made so far, one list per request, in order.
+  static std::vector<std::vector<std::string>> requests();
+  // Results not delivered yet.
+  static size_t pendingResults();
+
+  static void ResetForTests();
+};
+
 }  // namespace engine::android
