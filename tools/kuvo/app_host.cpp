@@ -1,5 +1,6 @@
 #include "tools/kuvo/app_host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -11,8 +12,13 @@
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
+#include "tools/kuvo/console.h"
+#include <fstream>
 
 namespace kuvo {
+
+void RegisterAppCommands(Console& console);
+
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
@@ -31,6 +37,27 @@ void RegisterScenes() {
 }
 
 }  // namespace
+
+void RegisterHostCommands(Console& console, const HostOptions& options) {
+  double dt = 1.0 / std::max(1, options.fps);
+  console.Register("step", "step [N]  - run N frames (default 1)",
+                   [dt](const std::vector<std::string>& args, std::ostream& out) {
+                     long n = args.empty() ? 1 : std::stol(args[0]);
+                     if (n < 0 || n > 1000000) throw std::invalid_argument("frames must be 0..1000000");
+                     for (long i = 0; i < n && !engine::Application::quitRequested(); ++i) engine::Engine::Step(dt);
+                     out << "frame " << engine::Time::frameCount() << ", t=" << engine::Time::time() << " s\n";
+                   });
+  console.Register("wait", "wait SECONDS  - run frames for that much app time",
+                   [dt](const std::vector<std::string>& args, std::ostream& out) {
+                     if (args.empty()) throw std::invalid_argument("wait needs seconds");
+                     double seconds = std::stod(args[0]);
+                     if (!(seconds >= 0 && seconds <= 86400)) throw std::invalid_argument("seconds must be 0..86400");
+                     long n = static_cast<long>(seconds / dt + 0.5);
+                     for (long i = 0; i < n && !engine::Application::quitRequested(); ++i) engine::Engine::Step(dt);
+                     out << "frame " << engine::Time::frameCount() << ", t=" << engine::Time::time() << " s\n";
+                   });
+  RegisterAppCommands(console);
+}
 
 std::filesystem::path DefaultDataFolder() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "kuvo";
@@ -57,6 +84,25 @@ int RunHost(const HostOptions& options) {
   engine::Application::SetTargetFrameRate(options.fps);
   RegisterScenes();
   engine::SceneManager::LoadScene("Bootstrap");
+
+  if (!options.script.empty() || options.interactive) {
+    // Driven by commands: time moves only when a command steps it.
+    Console console;
+    RegisterHostCommands(console, options);
+    if (!options.script.empty()) {
+      std::ifstream in(options.script);
+      if (!in) {
+        std::cerr << "kuvo: cannot read the script " << options.script << "\n";
+        engine::Engine::Shutdown();
+        return 2;
+      }
+      console.Run(in, std::cout, false);
+    }
+    if (options.interactive && !console.quitRequested()) console.Run(std::cin, std::cout, true);
+    engine::Engine::Shutdown();
+    std::cout << "kuvo: ran " << engine::Time::frameCount() << " frames\n";
+    return engine::Application::exitCode();
+  }
 
   using clock = std::chrono::steady_clock;
   auto next = clock::now();

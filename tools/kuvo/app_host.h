@@ -13,10 +13,17 @@ struct HostOptions {
   bool fast = false;                      // step as fast as possible instead of in real time
   int fps = 30;
   bool verbose = false;
+  std::filesystem::path script;  // commands to run once started (see Console)
+  bool interactive = false;      // a prompt on standard input once started
 };
 
 // The user's data folder for the app: $XDG_DATA_HOME/kuvo, else ~/.local/share/kuvo.
 std::filesystem::path DefaultDataFolder();
+
+class Console;
+// The host's own commands (step, wait) and the app's (RegisterAppCommands).
+void RegisterHostCommands(Console& console, const HostOptions& options);
+void RegisterAppCommands(Console& console);
 
 // Runs the app; gives the process exit code.
 int RunHost(const HostOptions& options);

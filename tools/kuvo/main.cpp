@@ -18,12 +18,16 @@ int main(int argc, char** argv) {
   app.add_flag("--fast", options.fast, "Step frames as fast as possible instead of in real time");
   app.add_option("--fps", options.fps, "Frame rate when the app sets none")->check(CLI::Range(1, 240))->capture_default_str();
   app.add_flag("-v,--verbose", options.verbose, "Print every log message");
+  std::string script;
+  app.add_option("--script", script, "Run the commands of this file once started (see the 'help' command)");
+  app.add_flag("-i,--interactive", options.interactive, "Take commands at a prompt once started");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
   options.dataFolder = dataFolder;
+  options.script = script;
   options.resourcesFolder = resources.empty() ? std::filesystem::path(KUVO_DATA_DIR) : std::filesystem::path(resources);
   return kuvo::RunHost(options);
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The host's command prompt: commands typed at an interactive prompt or read from a
+// script file, one per line, that drive the running app ("step 30", "tap Path/To/Button",
+// "back", "windows", "quit"). Commands are registered by name, so each part of the app host
+// adds its own.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kuvo {
+
+class Console {
+ public:
+  using Handler = std::function<void(const std::vector<std::string>& args, std::ostream& out)>;
+
+  Console();
+  void Register(const std::string& name, const std::string& usage, Handler handler);
+  // Runs one line; false once "quit" was given. Unknown commands print an error.
+  bool Execute(const std::string& line, std::ostream& out);
+  // Runs lines from `in` until it ends or "quit"; with a prompt when interactive.
+  void Run(std::istream& in, std::ostream& out, bool interactive);
+  bool quitRequested() const { return _quit; }
+
+  static std::vector<std::string> Split(const std::string& line);
+
+ private:
+  struct Command {
+    std::string usage;
+    Handler handler;
+  };
+  std::map<std::string, Command> _commands;
+  bool _quit = false;
+};
+
+}  // namespace kuvo
