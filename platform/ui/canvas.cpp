@@ -1,8 +1,30 @@
 #include "platform/ui/canvas.h"
 
+#include <unordered_map>
+
 #include "platform/device/screen.h"
+#include "platform/engine/engine.h"
 
 namespace engine::ui {
+namespace {
+std::unordered_map<const GameObject*, Canvas*>& Enabled() {
+  static std::unordered_map<const GameObject*, Canvas*> m;
+  static const bool hooked = (Engine::onReset().Add([] { Enabled().clear(); }), true);
+  (void)hooked;
+  return m;
+}
+}  // namespace
+
+Canvas* Canvas::EnabledOn(const GameObject* o) {
+  auto& m = Enabled();
+  auto it = m.find(o);
+  return it == m.end() ? nullptr : it->second;
+}
+
+void Canvas::OnDisable() {
+  auto& m = Enabled();
+  if (auto it = m.find(gameObject()); it != m.end() && it->second == this) m.erase(it);
+}
 
 void Canvas::Awake() {
   gameObject()->AddComponent<RectTransform>();
@@ -10,9 +32,15 @@ void Canvas::Awake() {
   FollowScreen();
 }
 
-void Canvas::OnEnable() { FollowScreen(); }
+void Canvas::OnEnable() {
+  Enabled()[gameObject()] = this;
+  FollowScreen();
+}
 
-void Canvas::OnDestroy() { device::Screen::onResized().Remove(_resizeListener); }
+void Canvas::OnDestroy() {
+  device::Screen::onResized().Remove(_resizeListener);
+  OnDisable();
+}
 
 void Canvas::SetRenderMode(RenderMode m) {
   _renderMode = m;

@@ -17,7 +17,11 @@ class Canvas : public Behaviour {
  public:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
+
+  // The enabled canvas on an object (none when it has none).
+  static Canvas* EnabledOn(const GameObject* o);
 
   RenderMode renderMode() const { return _renderMode; }
   void SetRenderMode(RenderMode m);

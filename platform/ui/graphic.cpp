@@ -3,9 +3,50 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/engine/engine.h"
+
 namespace engine::ui {
+namespace {
+std::unordered_map<const GameObject*, std::vector<Graphic*>>& Enabled() {
+  static std::unordered_map<const GameObject*, std::vector<Graphic*>> m;
+  static const bool hooked = (Engine::onReset().Add([] { Enabled().clear(); }), true);
+  (void)hooked;
+  return m;
+}
+}  // namespace
 
 void Graphic::Awake() { gameObject()->AddComponent<RectTransform>(); }
+
+void Graphic::OnEnable() {
+  auto& list = Enabled()[gameObject()];
+  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void Graphic::OnDisable() {
+  auto& m = Enabled();
+  auto it = m.find(gameObject());
+  if (it == m.end()) return;
+  std::erase(it->second, this);
+  if (it->second.empty()) m.erase(it);
+}
+
+const std::vector<Graphic*>* Graphic::EnabledOn(const GameObject* o) {
+  auto& m = Enabled();
+  auto it = m.find(o);
+  return it == m.end() ? nullptr : &it->second;
+}
+
+const RectTransform* Graphic::CachedRect() const {
+  const Transform* t = transform();
+  if (t != _transformSeen) {
+    _transformSeen = t;
+    _rect = dynamic_cast<const RectTransform*>(t);
+  }
+  return _rect;
+}
 
 Canvas* Graphic::canvas() const {
   for (const GameObject* o = gameObject(); o; o = o->parentObject())
@@ -14,8 +55,21 @@ Canvas* Graphic::canvas() const {
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
-  if (!isActiveAndEnabled() || !_raycastTarget) return false;
-  if (!RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint)) return false;
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, local)) return false;
+  return RaycastLocal(local);
+}
+
+bool Graphic::RaycastLocal(Vector2 local) const { return isActiveAndEnabled() && HitsLocal(local); }
+
+bool Graphic::HitsLocal(Vector2 local) const {
+  const RectTransform* rt = CachedRect();
+  return rt && HitsLocal(local, rt->rect());
+}
+
+bool Graphic::HitsLocal(Vector2 local, const Rect& r) const {
+  if (!_raycastTarget) return false;
+  if (local.x < r.xMin() || local.x > r.xMax() || local.y < r.yMin() || local.y > r.yMax()) return false;
   for (const GameObject* o = gameObject(); o; o = o->parentObject()) {
     bool stop = false;
     for (auto* g : o->GetComponents<CanvasGroup>()) {

@@ -4,22 +4,31 @@
 
 namespace engine::ui {
 
+const RectTransform* RectTransform::ParentRectTransform() const {
+  const Transform* p = parent();
+  if (p != _parentSeen) {
+    _parentSeen = p;
+    _parentRect = dynamic_cast<const RectTransform*>(p);
+  }
+  return _parentRect;
+}
+
 Vector2 RectTransform::ParentSize() const {
-  if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect().size();
+  if (auto* p = ParentRectTransform()) return p->rect().size();
   return Vector2(0, 0);
 }
 
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+  if (auto* p = ParentRectTransform()) return p->rect();
   return Rect(0, 0, 0, 0);
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::rect() const { return RectIn(_hasRootSize ? Vector2(0, 0) : ParentSize()); }
+
+Rect RectTransform::RectIn(Vector2 ps) const {
   Vector2 size = _rootSize;
-  if (!_hasRootSize) {
-    Vector2 ps = ParentSize();
+  if (!_hasRootSize)
     size = Vector2((_anchorMax.x - _anchorMin.x) * ps.x + _sizeDelta.x, (_anchorMax.y - _anchorMin.y) * ps.y + _sizeDelta.y);
-  }
   return Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
 }
 

@@ -37,6 +37,8 @@ class RectTransform : public Transform {
 
   // The rectangle in local space (relative to the pivot).
   Rect rect() const;
+  // The rectangle it would have in a parent of this size (a root keeps its own size).
+  Rect RectIn(Vector2 parentSize) const;
   // Corners in world space: bottom-left, top-left, top-right, bottom-right.
   void GetWorldCorners(Vector3 corners[4]) const;
   // Stretch to fill the parent exactly.
@@ -64,6 +66,9 @@ class RectTransform : public Transform {
  private:
   Vector2 ParentSize() const;
   Rect ParentRect() const;
+  // The parent as a rectangle (none when it is a plain transform), looked up again only
+  // when the parent transform changed: the hit test asks for rectangles very often.
+  const RectTransform* ParentRectTransform() const;
   Vector2 AnchorReference() const;
   void ApplyPosition();
   void AnchoredFromLocal();
@@ -82,6 +87,8 @@ class RectTransform : public Transform {
   const Transform* _layoutParent = nullptr;
   bool _reparentKeepsWorld = false;
   bool _applyingPosition = false;
+  mutable const Transform* _parentSeen = nullptr;
+  mutable const RectTransform* _parentRect = nullptr;
 };
 
 // Screen-space questions about rectangles. Screen-space canvases are laid out so that
