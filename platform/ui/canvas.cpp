@@ -28,7 +28,18 @@ void Canvas::OnDisable() {
 
 void Canvas::Awake() {
   gameObject()->AddComponent<RectTransform>();
-  _resizeListener = device::Screen::onResized().AddScoped(this, [this] { FollowScreen(); });
+  _lastOrientation = static_cast<int>(device::Screen::orientation());
+  _resizeListener = device::Screen::onResized().AddScoped(this, [this] {
+    auto* rt = rectTransform();
+    Vector2 before = rt ? rt->rect().size() : Vector2(0, 0);
+    FollowScreen();
+    int now = static_cast<int>(device::Screen::orientation());
+    bool turned = now != _lastOrientation;
+    _lastOrientation = now;
+    // A half turn keeps the size, but the surface is laid out anew all the same.
+    if (turned && rt && rt->rect().size() == before && _renderMode != RenderMode::WorldSpace && isRootCanvas())
+      rt->NotifyDimensionsChanged();
+  });
   FollowScreen();
 }
 

@@ -58,6 +58,7 @@ class Canvas : public Behaviour {
   float _referencePixelsPerUnit = 100.f;
   Ref<Component> _worldCamera;
   ListenerId _resizeListener = 0;
+  int _lastOrientation = -1;
 };
 
 }  // namespace engine::ui

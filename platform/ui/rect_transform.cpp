@@ -169,16 +169,20 @@ void RectTransform::RefreshLayout() {
   bool first = _lastSize.x < 0;
   _lastSize = size;
   _lastPivot = _pivot;
-  if (sizeChanged && !first) {
-    auto comps = o->components();
-    for (auto& c : comps)
-      if (!c->IsDestroyed())
-        Engine::InvokeHook(c.get(), "OnRectTransformDimensionsChange", [&c] { c->OnRectTransformDimensionsChange(); });
-  }
+  if (sizeChanged && !first) NotifyDimensionsChanged();
   // The children's anchor reference points depend on this rectangle's size and pivot.
   auto children = o->children();
   for (auto& ch : children)
     if (auto* rt = dynamic_cast<RectTransform*>(ch->transform())) rt->RefreshLayout();
+}
+
+void RectTransform::NotifyDimensionsChanged() {
+  GameObject* o = gameObject();
+  if (!o || o->IsDestroyed()) return;
+  auto comps = o->components();
+  for (auto& c : comps)
+    if (!c->IsDestroyed())
+      Engine::InvokeHook(c.get(), "OnRectTransformDimensionsChange", [&c] { c->OnRectTransformDimensionsChange(); });
 }
 
 void RectTransform::CopyFrom(const Transform& other) {

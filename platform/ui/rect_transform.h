@@ -56,6 +56,9 @@ class RectTransform : public Transform {
   // Re-evaluates the position and size and, when the size changed, notifies this object
   // and lays out the children again.
   void RefreshLayout();
+  // Tells this object's components that the rectangle changed (the screen turned half way
+  // round, say, which recreates the surface without changing its size).
+  void NotifyDimensionsChanged();
 
   void CopyFrom(const Transform& other) override;
   void OnTransformParentChanged() override;

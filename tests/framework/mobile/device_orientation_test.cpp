@@ -95,6 +95,9 @@ TEST_F(DeviceOrientationTest, LockedToLandscapeTheScreenFollowsTheDeviceBetweenI
   Hold(PhysicalOrientation::LandscapeRight);
   Step();
   EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeRight);
+  // The half turn keeps the canvas's size, yet it is laid out anew and the change is raised.
+  Step();
+  EXPECT_EQ(changed, (O{Orientation::Landscape, Orientation::Landscape}));
 
   // Held upright or lying flat, the screen keeps its present variant.
   for (auto held : {PhysicalOrientation::Portrait, PhysicalOrientation::FaceUp}) {
