@@ -8,7 +8,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
-  libssl-dev openssl libcurl4-openssl-dev zlib1g-dev
+  libssl-dev openssl libcurl4-openssl-dev zlib1g-dev libcpp-httplib-dev
   protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libgrpc++-dev
 )
 

@@ -32,6 +32,9 @@ class AsyncOperationHandle {
     bool released = false;
     Event<AsyncOperationHandle<T>> completed;
     std::function<void()> onRelease;
+    // Live progress while the operation runs (set by the producer); read on demand.
+    std::function<float()> percentFn;
+    std::function<DownloadStatus()> downloadFn;
   };
 
   AsyncOperationHandle() = default;
@@ -41,8 +44,16 @@ class AsyncOperationHandle {
   bool IsValid() const { return _state && !_state->released; }
   AsyncOperationStatus Status() const { return _state ? _state->status : AsyncOperationStatus::None; }
   bool IsDone() const { return _state && _state->isDone; }
-  float PercentComplete() const { return _state ? _state->percentComplete : 0.f; }
-  DownloadStatus GetDownloadStatus() const { return _state ? _state->download : DownloadStatus{}; }
+  float PercentComplete() const {
+    if (!_state) return 0.f;
+    if (!_state->isDone && _state->percentFn) return _state->percentFn();
+    return _state->percentComplete;
+  }
+  DownloadStatus GetDownloadStatus() const {
+    if (!_state) return DownloadStatus{};
+    if (!_state->isDone && _state->downloadFn) return _state->downloadFn();
+    return _state->download;
+  }
   const T& Result() const {
     static const T none{};
     return _state ? _state->result : none;
@@ -66,6 +77,9 @@ class AsyncOperationHandle {
   void SetProgress(float p) const {
     if (_state) _state->percentComplete = p;
   }
+  void SetDownloadStatus(const DownloadStatus& d) const {
+    if (_state) _state->download = d;
+  }
   void Succeed(T result) const { Complete(AsyncOperationStatus::Succeeded, std::move(result), ""); }
   void Fail(const std::string& error) const { Complete(AsyncOperationStatus::Failed, T{}, error); }
   State* state() const { return _state.get(); }
@@ -82,9 +96,17 @@ class AsyncOperationHandle {
     _state->status = status;
     _state->result = std::move(result);
     _state->error = error;
+    if (_state->downloadFn) _state->download = _state->downloadFn();
+    _state->download.isDone = true;
+    if (status == AsyncOperationStatus::Succeeded) _state->download.downloadedBytes = _state->download.totalBytes;
+    _state->percentFn = nullptr;
+    _state->downloadFn = nullptr;
     _state->isDone = true;
     _state->percentComplete = 1.f;
+    auto keep = _state;
     _state->completed.Invoke(*this);
+    // Nobody can subscribe to a finished operation, so its listeners can go.
+    keep->completed.Clear();
   }
   std::shared_ptr<State> _state;
 };
