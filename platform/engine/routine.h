@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,10 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+
+    // Lets routines in any namespace wait on any pollable object (see below).
+    template <typename A>
+    decltype(auto) await_transform(A&& a);
   };
 
   Routine() = default;
@@ -224,6 +229,32 @@ template <Pollable T>
 detail::SimpleWait operator co_await(const std::shared_ptr<T>& t) {
   if (!t) return NextFrame();
   return WaitWhile([p = t] { return p->keepWaiting(); });
+}
+
+namespace detail {
+template <typename T>
+concept IsAwaiter = requires(T& t) { t.await_ready(); };
+template <typename T>
+concept HasMemberCoAwait = requires(T&& t) { static_cast<T&&>(t).operator co_await(); };
+template <typename T>
+struct IsSharedPollable : std::false_type {};
+template <Pollable T>
+struct IsSharedPollable<std::shared_ptr<T>> : std::true_type {};
+}  // namespace detail
+
+template <typename A>
+decltype(auto) Routine::promise_type::await_transform(A&& a) {
+  using T = std::remove_cvref_t<A>;
+  if constexpr (detail::IsAwaiter<T> || detail::HasMemberCoAwait<A>) {
+    return static_cast<A&&>(a);
+  } else if constexpr (Pollable<T>) {
+    return WaitWhile([p = &a] { return p->keepWaiting(); });
+  } else if constexpr (detail::IsSharedPollable<T>::value) {
+    if (!a) return NextFrame();
+    return WaitWhile([p = a] { return p->keepWaiting(); });
+  } else {
+    return static_cast<A&&>(a);
+  }
 }
 
 template <typename P>

@@ -266,3 +266,28 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
 }
 
 }  // namespace
+
+// Routines written outside the engine's namespace wait on pollable objects without any
+// using-declaration.
+namespace elsewhere {
+struct Download {
+  bool done = false;
+  bool keepWaiting() const { return !done; }
+};
+engine::Routine WaitFor(std::shared_ptr<Download> d, bool* resumed) {
+  co_await d;
+  *resumed = true;
+}
+class ForeignRoutineTest : public kuvo::testing::EngineTest {};
+TEST_F(ForeignRoutineTest, PollableObjectsAreAwaitableFromAnyNamespace) {
+  auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Behaviour>();
+  auto d = std::make_shared<Download>();
+  bool resumed = false;
+  host->StartCoroutine(WaitFor(d, &resumed));
+  Step(2);
+  EXPECT_FALSE(resumed);
+  d->done = true;
+  Step();
+  EXPECT_TRUE(resumed);
+}
+}  // namespace elsewhere
