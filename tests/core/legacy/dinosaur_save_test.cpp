@@ -1,10 +1,11 @@
 // The legacy save record: its three layouts, an unknown one, and reading it the way an old
 // save file holds it (a list of records in an encrypted storage file).
+#include "core/legacy/dinosaur_save.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/legacy/dinosaur_save.h"
 #include "platform/engine/application.h"
 #include "savegame/collection_serializers.h"
 #include "savegame/memory_stream.h"

@@ -1,0 +1,30 @@
+#pragma once
+// Which certificate authorities the backend client trusts. Verification of the peer is
+// always on; the only setting adds roots (for a private backend, such as the local one)
+// to the system's, it never removes or bypasses any.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Zorlek {
+
+class TrustedRoots {
+ public:
+  // A PEM file of extra root certificates trusted besides the default ones; empty for none.
+  static void SetExtraRootsFile(std::filesystem::path file);
+  static std::filesystem::path extraRootsFile();
+
+  // The PEM roots to hand to a TLS client: none means "the library's defaults"; with an
+  // extra file, the system bundle followed by that file. Throws std::runtime_error when
+  // the extra file cannot be read or holds no certificate.
+  static std::optional<std::string> RootsPem();
+  // The same roots as a file (written once per setting to the temporary folder), for
+  // clients that cache what they read from a file; none means the defaults.
+  static std::optional<std::filesystem::path> RootsFile();
+};
+
+// True for "localhost" and literal loopback addresses (127.0.0.0/8, ::1), with or without
+// IPv6 brackets.
+bool IsLoopbackHost(std::string_view host);
+
+}  // namespace Zorlek
