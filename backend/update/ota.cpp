@@ -135,24 +135,30 @@ void Ota::StartCall(Method method, const std::string& label, const std::string& 
   }
 
   // Runs on a gRPC thread: it copies what the main thread needs and touches nothing else.
+  // The callback holds the call only by address: the record (and its client context) is
+  // released on the main thread, never from inside gRPC's own completion.
   engine::Ref<Ota> self(this);
-  auto done = [call, self, method, label, version, attempt](grpc::Status status) {
+  auto keep = std::make_shared<std::shared_ptr<CallRecord>>(call);
+  CallRecord* raw = call.get();
+  auto done = [raw, keep, self, method, label, version, attempt](grpc::Status status) mutable {
     auto outcome = std::make_shared<Outcome>();
     outcome->status = std::move(status);
     if (outcome->status.ok()) {
-      if (method == Method::NextRelease && call->nextReply.has_release()) {
+      if (method == Method::NextRelease && raw->nextReply.has_release()) {
         outcome->hasRelease = true;
-        outcome->release = call->nextReply.release();
-      } else if (method == Method::GetRelease && call->getReply.has_release_info()) {
+        outcome->release = raw->nextReply.release();
+      } else if (method == Method::GetRelease && raw->getReply.has_release_info()) {
         outcome->hasRelease = true;
-        outcome->release = call->getReply.release_info();
+        outcome->release = raw->getReply.release_info();
       }
     }
-    for (const auto& [key, value] : call->context.GetServerInitialMetadata())
+    for (const auto& [key, value] : raw->context.GetServerInitialMetadata())
       outcome->headers.emplace_back(std::string(key.data(), key.size()), std::string(value.data(), value.size()));
-    call->finished.store(true);
-    engine::MainThread::Post([self, outcome, method, label, version, attempt] {
+    raw->finished.store(true);
+    std::shared_ptr<CallRecord> record = std::move(*keep);
+    engine::MainThread::Post([self, outcome, method, label, version, attempt, record]() mutable {
       if (Ota* ota = self.get()) ota->OnCallFinished(method, label, version, attempt, *outcome);
+      record.reset();
     });
   };
 
