@@ -13,6 +13,9 @@
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
 #include "tools/kuvo/console.h"
+#include "backend/appcms/cms_fetch_host.h"
+#include "backend/update/ota.h"
+#include "core/server_date.h"
 #include <fstream>
 
 namespace kuvo {
@@ -84,6 +87,17 @@ int RunHost(const HostOptions& options) {
   engine::Application::SetTargetFrameRate(options.fps);
   RegisterScenes();
   engine::SceneManager::LoadScene("Bootstrap");
+  if (!options.backendHost.empty()) {
+    // The first backend answer whose date parses gives the run its server date.
+    Zorlek::Ota::SetServerDateReceiver({[] { return ca::zepho::ServerDateFetch::_dateAcquired; },
+                                        [](const std::string& v) { ca::zepho::ServerDateFetch::ParseServerDate(v); }});
+    ca::zepho::CmsFetchOptions cms;
+    cms.worldHost = options.backendHost;
+    cms.port = options.backendPort;
+    cms.trustedRootsFile = options.backendCa;
+    cms.quitWhenDone = options.script.empty() && !options.interactive;
+    ca::zepho::StartCmsFetchFromHost(cms, std::cout);
+  }
 
   if (!options.script.empty() || options.interactive) {
     // Driven by commands: time moves only when a command steps it.

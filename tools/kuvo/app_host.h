@@ -15,6 +15,9 @@ struct HostOptions {
   bool verbose = false;
   std::filesystem::path script;  // commands to run once started (see Console)
   bool interactive = false;      // a prompt on standard input once started
+  std::string backendHost;       // the release-channel backend (empty: run without one)
+  std::string backendPort;       // its port (empty: the client's default)
+  std::filesystem::path backendCa;  // a root certificate to trust besides the system's
 };
 
 // The user's data folder for the app: $XDG_DATA_HOME/kuvo, else ~/.local/share/kuvo.

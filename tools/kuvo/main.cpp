@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
   std::string script;
   app.add_option("--script", script, "Run the commands of this file once started (see the 'help' command)");
   app.add_flag("-i,--interactive", options.interactive, "Take commands at a prompt once started");
+  std::string backendCa;
+  app.add_option("--backend-host", options.backendHost, "Host of the release-channel backend (none: run offline)");
+  app.add_option("--backend-port", options.backendPort, "Port of the release-channel backend");
+  app.add_option("--backend-ca", backendCa, "A root certificate (PEM) to trust besides the system's");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -28,6 +32,7 @@ int main(int argc, char** argv) {
   }
   options.dataFolder = dataFolder;
   options.script = script;
+  options.backendCa = backendCa;
   options.resourcesFolder = resources.empty() ? std::filesystem::path(KUVO_DATA_DIR) : std::filesystem::path(resources);
   return kuvo::RunHost(options);
 }
