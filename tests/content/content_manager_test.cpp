@@ -34,7 +34,9 @@ class ContentManagerTest : public AppContentTest {
   // The manager, started (its records read, its clean-up done).
   ContentManager* Manager() {
     auto* m = ContentManager::Instance();
+    // Its start-up work takes a few frames; on a busy machine 0.05 s may hold only one.
     Pump([] { return false; }, 0.05);
+    Step(10);
     return m;
   }
   static json Entry(const std::string& key, std::int64_t size) {
