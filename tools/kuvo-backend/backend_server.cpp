@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "backend/update/trusted_roots.h"
@@ -17,6 +19,9 @@
 namespace kuvo::backend {
 
 namespace {
+
+// The largest analytics upload the backend takes.
+constexpr std::size_t kMaxIngestBytes = 8 * 1024 * 1024;
 
 using zorlek::update::ReleaseInfo;
 
@@ -174,6 +179,19 @@ std::string BackendServer::Date() const {
   return _options.fixedDate.empty() ? HttpDate(std::chrono::system_clock::now()) : _options.fixedDate;
 }
 
+std::string BackendServer::IngestUrl() const {
+  return "https://" + _options.hosts.front() + ":" + std::to_string(_payloadPort) + "/ingest";
+}
+
+std::vector<std::string> BackendServer::IngestedUploads() const {
+  std::lock_guard lock(_ingestMutex);
+  std::vector<std::string> uploads;
+  std::ifstream in(IngestFile());
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) uploads.push_back(line);
+  return uploads;
+}
+
 std::string BackendServer::PayloadUrl(const StoredRelease& release) const {
   return "https://" + _options.hosts.front() + ":" + std::to_string(_payloadPort) + "/" + release.label + "/" +
          release.version + "/" + release.payloadName;
@@ -208,6 +226,22 @@ void BackendServer::Start() {
                 }
                 response.set_content(*bytes, "application/octet-stream");
               });
+  // Analytics uploads: kept one per line, re-serialised, so a line is always one whole upload.
+  _https->set_payload_max_length(kMaxIngestBytes);
+  _https->Post("/ingest", [this](const httplib::Request& request, httplib::Response& response) {
+    response.set_header("date", Date());
+    auto upload = nlohmann::json::parse(request.body, nullptr, false);
+    if (!upload.is_object() || !upload.contains("records") || !upload["records"].is_array()) {
+      response.status = 400;
+      return;
+    }
+    std::lock_guard lock(_ingestMutex);
+    std::filesystem::create_directories(_options.stateFolder);
+    std::ofstream out(IngestFile(), std::ios::app | std::ios::binary);
+    out << upload.dump() << '\n';
+    out.flush();
+    response.status = out ? 200 : 500;
+  });
   const std::string& payloadHost = _options.hosts.front();
   if (_options.payloadPort == 0) {
     _payloadPort = _https->bind_to_any_port(payloadHost);

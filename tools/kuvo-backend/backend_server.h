@@ -3,9 +3,14 @@
 // TLS, and the releases' payloads over HTTPS, both on this machine only. Every answer
 // carries a "date" header. The TLS certificates come from the backend's own authority,
 // whose certificate ("ca.pem" in the state folder) the app host is told to trust.
+//
+// The payload server also takes the app's analytics uploads: a POST of one JSON object
+// with a "records" array to "/ingest" is appended, as one line, to "ingest.jsonl" in the
+// state folder (the answer is 200; anything else gets 400 and is not kept).
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +69,11 @@ class BackendServer {
   const ChannelStore& store() const { return _store; }
   std::string PayloadUrl(const StoredRelease& release) const;
   std::string Date() const;
+  // "https://<first host>:<payload port>/ingest", and where what it receives is kept.
+  std::string IngestUrl() const;
+  std::filesystem::path IngestFile() const { return _options.stateFolder / "ingest.jsonl"; }
+  // The uploads received so far, oldest first.
+  std::vector<std::string> IngestedUploads() const;
 
  private:
   class Service;
@@ -75,6 +85,7 @@ class BackendServer {
   std::unique_ptr<grpc::Server> _grpc;
   std::unique_ptr<httplib::SSLServer> _https;
   std::thread _httpsThread;
+  mutable std::mutex _ingestMutex;
 };
 
 }  // namespace kuvo::backend

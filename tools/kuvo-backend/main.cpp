@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
   for (const auto& host : options.hosts)
     std::cout << "kuvo-backend: release channels on " << host << ":" << server.port() << "\n";
   std::cout << "kuvo-backend: payloads on https://" << options.hosts.front() << ":" << server.payloadPort() << "\n";
+  std::cout << "kuvo-backend: analytics uploads to " << server.IngestUrl() << ", kept in "
+            << server.IngestFile().string() << "\n";
   std::cout << "kuvo-backend: clients trust " << server.authorityFile().string() << "\n" << std::flush;
 
   int received = 0;

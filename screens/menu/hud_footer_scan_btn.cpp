@@ -1,0 +1,24 @@
+#include "screens/menu/hud_footer_scan_btn.h"
+
+#include "core/preload/addressables_preloader.h"
+#include "framework/ui/ui.h"
+#include "screens/menu/menu_hud.h"
+
+namespace ca::zepho::ui {
+
+void HUDFooterScanBtn::OnClick() {
+  MenuHUD::Block();
+  if (auto* preloader = engine::GameObject::FindObjectOfType<AddressablesPreloader>()) preloader->PausePreload();
+  HUDBtn::OnClick();
+}
+
+void HUDFooterScanBtn::CallInMain() {
+  if (MenuHUD* hud = _hud.get()) hud->SetScan();
+}
+
+engine::Routine HUDFooterScanBtn::OnClickRoutine() {
+  // The scan window takes the loading window's place on its layer, so that layer stays.
+  co_await MainSceneSectionRoutine(false, false);
+}
+
+}  // namespace ca::zepho::ui
