@@ -107,15 +107,11 @@ void Bootstrap::StartCMSProcess() {
     StartBootstrapProcess();
     return;
   }
-  engine::Ref<Bootstrap> self(this);
-  cms->GetCindervaleVersionAndAssets(
-      [self] {
-        if (auto* b = self.get()) b->StartBootstrapProcess();
-      },
-      [self] {
-        if (auto* b = self.get())
-          if (auto* error = b->_error.get()) error->OnCmsError();
-      });
+  // The fetch belongs to a component of this object and reports only while it lives.
+  cms->GetCindervaleVersionAndAssets([this] { StartBootstrapProcess(); },
+                                     [this] {
+                                       if (auto* error = _error.get()) error->OnCmsError();
+                                     });
 }
 
 void Bootstrap::StartBootstrapProcess() {
@@ -162,10 +158,9 @@ engine::Routine Bootstrap::BootstrapProcess() {
 
   OnStep(7, STEP_SETUP);
   auto stepFailed = [](const std::string& text) { _bootstrapStepFailed.Invoke(text); };
-  engine::Ref<Bootstrap> self(this);
-  auto loadFailed = [self] {
-    if (auto* b = self.get()) b->LoadDinoFailed();
-  };
+  // The loaders run nested in this routine, on components of this object, so the start-up
+  // outlives every call of this callback.
+  auto loadFailed = [this] { LoadDinoFailed(); };
   ServerDateFetch::ReadOldFileIfDefaultDate();
   co_await AvailableDinoSettings::GetAvailableDinoListFromfile(_editorSkipCMS, loadFailed, stepFailed);
   if (_halted) co_return;
@@ -195,7 +190,8 @@ engine::Routine Bootstrap::BootstrapProcess() {
   if (auto* ota = engine::GameObject::FindObjectOfType<Zorlek::Ota>())
     engine::Object::Destroy(ota->gameObject());
 
-  co_await engine::WaitUntil([self] { return !self.get() || self->_continue; });
+  // The wait ends with this routine when its host goes.
+  co_await engine::WaitUntil([this] { return _continue; });
 
   if (_sceneHandle.Status() != AsyncOperationStatus::Succeeded) {
     _bootstrapStepFailed.Invoke(SCENE_FAILED_LOAD);
