@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <atomic>
 #include <thread>
 
 #include "platform/analytics/events_client.h"
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/ingest_server.h"
 
 using namespace engine;
 using namespace engine::analytics;
@@ -15,38 +14,7 @@ using kuvo::testing::EngineTest;
 
 namespace {
 
-// An ingest server on 127.0.0.1 that stores what it receives and can be told to fail.
-class IngestServer {
- public:
-  IngestServer() {
-    _server.Post("/ingest", [this](const httplib::Request& req, httplib::Response& res) {
-      if (_failNext > 0) {
-        --_failNext;
-        res.status = 500;
-        return;
-      }
-      _bodies.push_back(nlohmann::json::parse(req.body));
-      _appKey = req.get_header_value("X-App-Key");
-      res.status = 200;
-    });
-    _port = _server.bind_to_any_port("127.0.0.1");
-    _thread = std::thread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~IngestServer() {
-    _server.stop();
-    _thread.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ingest"; }
-  std::vector<nlohmann::json> _bodies;
-  std::string _appKey;
-  std::atomic<int> _failNext{0};
-
- private:
-  httplib::Server _server;
-  int _port = 0;
-  std::thread _thread;
-};
+using kuvo::testing::IngestServer;
 
 class EventsClientTest : public EngineTest {
  protected:
@@ -132,15 +100,16 @@ TEST_F(EventsClientTest, ASuccessfulUploadEmptiesTheBufferAndAFailedOneKeepsIt) 
   ASSERT_TRUE(WaitForAnswer(answered));
   EXPECT_FALSE(failed);
   EXPECT_EQ(client.bufferedCount(), 0u);
-  ASSERT_EQ(server._bodies.size(), 1u);
-  auto& body = server._bodies[0];
+  auto bodies = server.bodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  auto& body = bodies[0];
   EXPECT_EQ(body["database"], "vobo_facts_dev");
   auto& record = body["records"][0]["record"];
   EXPECT_EQ(body["records"][0]["table"], "all_events");
   EXPECT_EQ(record["event_name"], "session_start");
   for (const char* member : {"record_id", "installation_id", "app_version", "device_model", "locale"})
     EXPECT_TRUE(record.contains(member)) << member;
-  EXPECT_EQ(server._appKey, "00000000-0000-0000-0000-000000000000");
+  EXPECT_EQ(server.appKey(), "00000000-0000-0000-0000-000000000000");
 
   // The emptied buffer is what a restart finds.
   EventsClient again(Settings(server.url()));
