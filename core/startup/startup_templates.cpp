@@ -16,6 +16,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "screens/templates/template_kit.h"
 
 namespace ca::zepho {
 
@@ -27,9 +28,7 @@ namespace {
 // does nothing, since every popup of the start-up waits for an answer.
 template <typename C>
 C* BuildPopup(GameObject& root) {
-  root.AddComponent<engine::ui::RectTransform>();
-  root.AddComponent<engine::ui::CanvasGroup>();
-  root.AddComponent<ui::CanvasGroupAnimations>();
+  ui::templates::PrepareWindowRoot(root);
   auto* window = root.AddComponent<ui::Window>();
   window->SetWindowLayer(ui::WindowLayers::OverLoading);
   window->SetBackBehaviour(ui::Window::BackBehaviour::Ignore);
@@ -39,16 +38,15 @@ C* BuildPopup(GameObject& root) {
 }
 
 engine::ui::Text* AddText(GameObject& root, const char* name) {
-  auto* o = GameObject::Create(name, root.transform());
-  o->AddComponent<engine::ui::RectTransform>();
-  return o->AddComponent<engine::ui::Text>();
+  return ui::templates::AddText(root, name, ui::templates::Place::Band(0.55f, 0.8f));
 }
 
+// The popup's buttons sit in one row below its text: button `index` of `count`.
 template <typename C>
-void AddButton(GameObject& root, const char* name, C* component, void (C::*operation)()) {
-  auto* o = GameObject::Create(name, root.transform());
-  o->AddComponent<engine::ui::RectTransform>();
-  auto* button = o->AddComponent<engine::ui::Button>();
+void AddButton(GameObject& root, const char* name, C* component, void (C::*operation)(), int index = 0,
+               int count = 1) {
+  float x = static_cast<float>(index + 1) / static_cast<float>(count + 1);
+  auto* button = ui::templates::AddButton(root, name, ui::templates::Place::At({x, 0.3f}, {240, 80}), name);
   engine::Ref<C> target(component);
   button->onClick().Add([target, operation] {
     if (C* c = target.get()) (c->*operation)();
@@ -90,8 +88,8 @@ const ui::WindowPrefab& StartupTemplates::DownloadOrLoadFailed() {
 const ui::WindowPrefab& StartupTemplates::NoInternetPopup() {
   static const ui::WindowPrefab prefab{NO_INTERNET, [](GameObject& root) {
     auto* popup = BuildPopup<NoInternet>(root);
-    AddButton(root, "Settings", popup, &NoInternet::OpenWifiSetting);
-    AddButton(root, "Retry", popup, &NoInternet::Retry);
+    AddButton(root, "Settings", popup, &NoInternet::OpenWifiSetting, 0, 2);
+    AddButton(root, "Retry", popup, &NoInternet::Retry, 1, 2);
   }};
   return prefab;
 }
@@ -110,9 +108,9 @@ const ui::WindowPrefab& StartupTemplates::WifiWarningPopup() {
     popup->_size = AddText(root, "Size");
     popup->_sizeStr = std::string(TERM_WIFI_WARNING);
     popup->_MB = std::string(TERM_MB);
-    AddButton(root, "Accept", popup, &WifiWarning::Accept);
-    AddButton(root, "Decline", popup, &WifiWarning::Decline);
-    AddButton(root, "Settings", popup, &WifiWarning::GoToSetting);
+    AddButton(root, "Accept", popup, &WifiWarning::Accept, 0, 3);
+    AddButton(root, "Decline", popup, &WifiWarning::Decline, 1, 3);
+    AddButton(root, "Settings", popup, &WifiWarning::GoToSetting, 2, 3);
   }};
   return prefab;
 }

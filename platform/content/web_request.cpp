@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -364,8 +365,26 @@ void WebRequest::Begin() {
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "Kuvo");
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (auto ca = caFile(); !ca.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
   pump.active[easy] = shared_from_this();
   curl_multi_add_handle(pump.multi, easy);
+}
+
+namespace {
+std::mutex g_caMutex;
+std::filesystem::path g_caFile;
+}  // namespace
+
+void WebRequest::SetCaFile(std::filesystem::path file) {
+  std::lock_guard lock(g_caMutex);
+  g_caFile = std::move(file);
+}
+
+std::filesystem::path WebRequest::caFile() {
+  std::lock_guard lock(g_caMutex);
+  return g_caFile;
 }
 
 void WebRequest::Cancel() { WebRequestPump::Get().Detach(*this); }

@@ -163,6 +163,12 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static void WaitForNetwork(int ms);
   static std::size_t ActiveCount();
 
+  // A PEM file of the roots that servers are verified against, instead of the library's
+  // defaults (a private content host brings its own); empty: the defaults. Verification of
+  // the peer is always on. Applies to requests started afterwards.
+  static void SetCaFile(std::filesystem::path file);
+  static std::filesystem::path caFile();
+
  protected:
   // Starts the transfer. The default runs it over HTTP; a test double may do anything and
   // end it with Complete().

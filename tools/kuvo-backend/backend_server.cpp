@@ -8,9 +8,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "backend/update/trusted_roots.h"
 #include "platform/engine/files.h"
@@ -22,6 +24,8 @@ namespace {
 
 // The largest analytics upload the backend takes.
 constexpr std::size_t kMaxIngestBytes = 8 * 1024 * 1024;
+// Content files go out in pieces of this size.
+constexpr std::size_t kContentPiece = 64 * 1024;
 
 using zorlek::update::ReleaseInfo;
 
@@ -51,6 +55,37 @@ int BoundPort(const std::string& host) {
   }
   ::close(fd);
   return port;
+}
+
+// Answers with the file at `relative` inside `folder`, read as it is sent: bundles run to
+// megabytes, and a copy per request in memory would add up over a burst of fetches.
+void ServeContentFile(const std::filesystem::path& folder, const std::string& relative, httplib::Response& response) {
+  // A NUL would cut the name short when it reaches the file system.
+  if (relative.find('\0') != std::string::npos || !engine::files::IsSafeRelativePath(relative)) {
+    response.status = 400;
+    return;
+  }
+  const std::filesystem::path file = folder / relative;
+  std::error_code ec;
+  const bool isFile = std::filesystem::is_regular_file(file, ec);
+  const auto size = isFile ? std::filesystem::file_size(file, ec) : 0;
+  auto in = std::make_shared<std::ifstream>();
+  if (isFile && !ec) in->open(file, std::ios::binary);
+  if (!in->is_open()) {
+    response.status = 404;
+    return;
+  }
+  auto piece = std::make_shared<std::vector<char>>(kContentPiece);
+  response.set_content_provider(
+      static_cast<std::size_t>(size), "application/octet-stream",
+      [in, piece](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        in->clear();
+        in->seekg(static_cast<std::streamoff>(offset));
+        in->read(piece->data(), static_cast<std::streamsize>(std::min(length, piece->size())));
+        auto got = static_cast<std::size_t>(in->gcount());
+        // A file that shrank meanwhile ends the answer short rather than padding it.
+        return got > 0 && sink.write(piece->data(), got);
+      });
 }
 
 }  // namespace
@@ -192,6 +227,10 @@ std::vector<std::string> BackendServer::IngestedUploads() const {
   return uploads;
 }
 
+std::string BackendServer::ContentUrl() const {
+  return "https://" + _options.hosts.front() + ":" + std::to_string(_payloadPort) + "/content/";
+}
+
 std::string BackendServer::PayloadUrl(const StoredRelease& release) const {
   return "https://" + _options.hosts.front() + ":" + std::to_string(_payloadPort) + "/" + release.label + "/" +
          release.version + "/" + release.payloadName;
@@ -206,11 +245,20 @@ void BackendServer::Start() {
       throw std::runtime_error(host + " is not a loopback IPv4 address");
   }
   _store = ChannelStore::Load(_options.channelsFolder);
+  if (!_options.contentFolder.empty() && !std::filesystem::is_directory(_options.contentFolder))
+    throw std::runtime_error("the content folder " + _options.contentFolder.string() + " does not exist");
   KeyPair authority = LoadOrMakeAuthority(_options.stateFolder);
   KeyPair server = MakeServerCertificate(authority, _options.hosts, {"localhost"}, 30);
   server.certificatePem += authority.certificatePem;  // the chain: server, then authority
 
   _https = MakeHttpsServer(server);
+  // Before the payload route: the first route that matches answers, and content paths such
+  // as "/content/production/x.bundle" have the payload route's three segments too.
+  if (!_options.contentFolder.empty())
+    _https->Get(R"(/content/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+      response.set_header("date", Date());
+      ServeContentFile(_options.contentFolder, request.matches[1].str(), response);
+    });
   _https->Get(R"(/([A-Za-z0-9._-]+)/([A-Za-z0-9._-]+)/([A-Za-z0-9._-]+))",
               [this](const httplib::Request& request, httplib::Response& response) {
                 response.set_header("date", Date());

@@ -7,6 +7,10 @@
 // The payload server also takes the app's analytics uploads: a POST of one JSON object
 // with a "records" array to "/ingest" is appended, as one line, to "ingest.jsonl" in the
 // state folder (the answer is 200; anything else gets 400 and is not kept).
+//
+// With a content folder, it also serves the content bundles: GET "/content/<path>" answers
+// with the file at that path inside the folder (404 for what is not a file there, 400 for
+// a path that would leave the folder).
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -40,6 +44,8 @@ struct BackendOptions {
   int payloadPort = 0;
   // An HTTP date to answer with instead of the clock's ("Fri, 18 Dec 2026 09:41:04 GMT").
   std::string fixedDate;
+  // The folder served under "/content/"; empty: no content is served.
+  std::filesystem::path contentFolder;
 };
 
 // "Fri, 18 Dec 2026 09:41:04 GMT".
@@ -59,7 +65,8 @@ class BackendServer {
   BackendServer& operator=(const BackendServer&) = delete;
 
   // Loads the channels, makes the certificates and starts listening. Throws
-  // std::runtime_error when a host is not a loopback address or a port cannot be bound.
+  // std::runtime_error when a host is not a loopback address, a port cannot be bound or
+  // the content folder (when one is set) does not exist.
   void Start();
   void Stop();
 
@@ -74,6 +81,8 @@ class BackendServer {
   std::filesystem::path IngestFile() const { return _options.stateFolder / "ingest.jsonl"; }
   // The uploads received so far, oldest first.
   std::vector<std::string> IngestedUploads() const;
+  // "https://<first host>:<payload port>/content/".
+  std::string ContentUrl() const;
 
  private:
   class Service;

@@ -1,5 +1,6 @@
 // kuvo-backend: a local backend for the app host and the tests. It serves a folder of
-// release channels over gRPC with TLS and their payloads over HTTPS, on this machine only.
+// release channels over gRPC with TLS and their payloads over HTTPS, on this machine only;
+// with --content, also the content bundles the app fetches.
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
   app.add_option("--date", options.fixedDate, "HTTP date to answer with instead of the clock's");
+  std::string content;
+  app.add_option("--content", content, "Folder of content bundles served under /content/");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
   }
   options.channelsFolder = channels;
   options.stateFolder = state;
+  options.contentFolder = content;
 
   // Signals are taken by sigwait below rather than by a handler.
   sigset_t signals;
@@ -62,6 +66,8 @@ int main(int argc, char** argv) {
   std::cout << "kuvo-backend: payloads on https://" << options.hosts.front() << ":" << server.payloadPort() << "\n";
   std::cout << "kuvo-backend: analytics uploads to " << server.IngestUrl() << ", kept in "
             << server.IngestFile().string() << "\n";
+  if (!options.contentFolder.empty())
+    std::cout << "kuvo-backend: content from " << options.contentFolder.string() << " on " << server.ContentUrl() << "\n";
   std::cout << "kuvo-backend: clients trust " << server.authorityFile().string() << "\n" << std::flush;
 
   int received = 0;

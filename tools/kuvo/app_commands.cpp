@@ -1,9 +1,123 @@
-// The app's commands at the host's prompt.
+// The app's commands at the host's prompt: what the layers show, taps on named buttons, the
+// back key, texts, the device's network, and waiting for a window.
+#include <ostream>
+#include <stdexcept>
+
+#include "framework/ui/ui.h"
+#include "framework/ui/window.h"
+#include "framework/ui/window_layer.h"
+#include "platform/device/device.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/ui/ui_driver.h"
 #include "tools/kuvo/app_host.h"
 #include "tools/kuvo/console.h"
+#include "tools/kuvo/startup_host.h"
 
 namespace kuvo {
 
-void RegisterAppCommands(Console& console) { (void)console; }
+namespace {
+
+using ca::zepho::ui::UI;
+using engine::ui::UiDriver;
+
+// Frames a tap or the back key gets to take effect (a window's fade is 0.15 s).
+constexpr int kSettleFrames = 10;
+
+std::string PathOf(const engine::GameObject* o) {
+  std::string path = o->name();
+  for (auto* t = o->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+  return path;
+}
+
+// A button by its path inside the window shown on a layer, the front layer first; else
+// by its path anywhere in the scenes.
+engine::GameObject* FindOnScreen(const std::string& path) {
+  if (UI* ui = UI::Instance()) {
+    const auto& layers = ui->_windowLayers();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+      auto* window = it->second->_window();
+      if (!window) continue;
+      if (auto* found = window->transform()->Find(path)) return found->gameObject();
+    }
+  }
+  return UiDriver::Find(path);
+}
+
+void Settle(FrameDriver& frames) {
+  for (int i = 0; i < 600 && UiDriver::Busy(); ++i)
+    if (!frames.Step()) return;
+  for (int i = 0; i < kSettleFrames; ++i)
+    if (!frames.Step()) return;
+}
+
+bool Shows(const std::string& what) {
+  if (what == "shell") return StartupHost::ShellOpen();
+  if (what == "popup") return !StartupHost::PopupShown().empty();
+  UI* ui = UI::Instance();
+  if (!ui) return false;
+  for (const auto& [value, layer] : ui->_windowLayers())
+    if (auto* window = layer->_window(); window && StartupHost::TemplateName(window->gameObject()->name()) == what)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void RegisterAppCommands(Console& console, FrameDriver& frames) {
+  console.Register("windows", "windows  - the window each layer shows, back to front",
+                   [](const std::vector<std::string>&, std::ostream& out) {
+                     UI* ui = UI::Instance();
+                     if (!ui) throw std::runtime_error("no window manager");
+                     for (const auto& [value, layer] : ui->_windowLayers()) {
+                       auto* window = layer->_window();
+                       out << "  " << layer->name() << ": "
+                           << (window ? StartupHost::TemplateName(window->gameObject()->name()) : "-") << "\n";
+                     }
+                   });
+  console.Register("tap", "tap PATH  - tap a button by its path in a shown window (\"Footer/Collection\", \"Retry\")",
+                   [&frames](const std::vector<std::string>& args, std::ostream& out) {
+                     if (args.size() != 1) throw std::invalid_argument("tap needs one path");
+                     auto* target = FindOnScreen(args[0]);
+                     if (!target) throw std::runtime_error("nothing named '" + args[0] + "' on screen");
+                     if (!UiDriver::Tap(target)) throw std::runtime_error("'" + args[0] + "' cannot be tapped");
+                     out << "tapped " << PathOf(target) << "\n";
+                     Settle(frames);
+                   });
+  console.Register("back", "back  - press the back key", [&frames](const std::vector<std::string>&, std::ostream& out) {
+    UiDriver::PressBack();
+    out << "back\n";
+    Settle(frames);
+  });
+  console.Register("text", "text PATH  - the text shown at a path", [](const std::vector<std::string>& args, std::ostream& out) {
+    if (args.size() != 1) throw std::invalid_argument("text needs one path");
+    auto* target = FindOnScreen(args[0]);
+    auto text = target ? UiDriver::ReadText(PathOf(target)) : std::nullopt;
+    if (!text) throw std::runtime_error("no text at '" + args[0] + "'");
+    out << *text << "\n";
+  });
+  console.Register("network", "network wifi|mobile|none  - the device's network",
+                   [](const std::vector<std::string>& args, std::ostream& out) {
+                     using engine::device::NetworkReachability;
+                     if (args.size() != 1) throw std::invalid_argument("network needs wifi, mobile or none");
+                     NetworkReachability r;
+                     if (args[0] == "wifi") r = NetworkReachability::ReachableViaLocalAreaNetwork;
+                     else if (args[0] == "mobile") r = NetworkReachability::ReachableViaCarrierDataNetwork;
+                     else if (args[0] == "none") r = NetworkReachability::NotReachable;
+                     else throw std::invalid_argument("network needs wifi, mobile or none");
+                     engine::device::Device::SetInternetReachability(r);
+                     out << "network " << args[0] << "\n";
+                   });
+  console.Register("await", "await shell|popup|WINDOW [SECONDS]  - run frames until it shows (default 60 s)",
+                   [&frames](const std::vector<std::string>& args, std::ostream& out) {
+                     if (args.empty() || args.size() > 2) throw std::invalid_argument("await needs what to wait for");
+                     double seconds = args.size() == 2 ? std::stod(args[1]) : 60;
+                     if (!(seconds > 0 && seconds <= 3600)) throw std::invalid_argument("seconds must be 0..3600");
+                     const std::string what = args[0];
+                     bool shown = frames.RunUntil([&] { return Shows(what); }, seconds);
+                     out << (shown ? "shown: " : "not shown: ") << what << " (frame " << engine::Time::frameCount()
+                         << ")\n";
+                   });
+}
 
 }  // namespace kuvo

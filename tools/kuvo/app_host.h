@@ -1,10 +1,16 @@
 #pragma once
-// The app host: creates the engine, opens the start scene and runs frames.
+// The app host: creates the engine, runs the app's start-up against the release-channel
+// backend, then hands over to the command prompt (or a script), or keeps running frames.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 namespace kuvo {
+
+class Console;
 
 struct HostOptions {
   std::filesystem::path dataFolder;       // preferences and the persistent data folder
@@ -15,20 +21,46 @@ struct HostOptions {
   bool verbose = false;
   std::filesystem::path script;  // commands to run once started (see Console)
   bool interactive = false;      // a prompt on standard input once started
-  std::string backendHost;       // the release-channel backend (empty: run without one)
+  std::string backendHost;       // the release-channel backend (empty: no start-up, an empty scene)
   std::string backendPort;       // its port (empty: the client's default)
   std::filesystem::path backendCa;  // a root certificate to trust besides the system's
+  std::string warnings = "accept";  // how the start-up warnings are answered: accept, decline, ask
+  std::string network = "wifi";     // the device's network: wifi, mobile, none
+  bool cmsOnly = false;             // only fetch the CMS files, print them and stop
+  std::filesystem::path contentCatalog;  // empty: the resources' sample catalogue
+  // Seconds of real time the start-up may take before the host hands over anyway.
+  double startupSeconds = 300;
+  // Commands an embedder adds to the prompt's.
+  std::function<void(Console&)> extraCommands;
 };
 
 // The user's data folder for the app: $XDG_DATA_HOME/kuvo, else ~/.local/share/kuvo.
 std::filesystem::path DefaultDataFolder();
 
-class Console;
-// The host's own commands (step, wait) and the app's (RegisterAppCommands).
-void RegisterHostCommands(Console& console, const HostOptions& options);
-void RegisterAppCommands(Console& console);
+// Steps the app's frames for the host and its commands: in real time, or as fast as the
+// network lets it. Every frame is followed by the host's own watcher.
+class FrameDriver {
+ public:
+  FrameDriver(int fps, bool realTime);
+  void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
+  double dt() const { return _dt; }
+  // One frame; false once the app asked to quit.
+  bool Step();
+  // Frames until `done`, the app quits or `wallSeconds` of real time pass; whether `done` held.
+  bool RunUntil(const std::function<bool()>& done, double wallSeconds);
 
-// Runs the app; gives the process exit code.
-int RunHost(const HostOptions& options);
+ private:
+  double _dt;
+  bool _realTime;
+  std::function<void()> _afterFrame;
+  std::chrono::steady_clock::time_point _next;
+};
+
+// The host's own commands (step, wait) and the app's (RegisterAppCommands).
+void RegisterHostCommands(Console& console, FrameDriver& frames);
+void RegisterAppCommands(Console& console, FrameDriver& frames);
+
+// Runs the app; gives the process exit code. Everything it prints goes to `out`.
+int RunHost(const HostOptions& options, std::istream& in, std::ostream& out);
 
 }  // namespace kuvo

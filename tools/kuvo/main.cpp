@@ -25,6 +25,18 @@ int main(int argc, char** argv) {
   app.add_option("--backend-host", options.backendHost, "Host of the release-channel backend (none: run offline)");
   app.add_option("--backend-port", options.backendPort, "Port of the release-channel backend");
   app.add_option("--backend-ca", backendCa, "A root certificate (PEM) to trust besides the system's");
+  app.add_option("--warnings", options.warnings, "How the start-up warnings are answered")
+      ->check(CLI::IsMember({"accept", "decline", "ask"}))
+      ->capture_default_str();
+  app.add_option("--network", options.network, "The device's network")
+      ->check(CLI::IsMember({"wifi", "mobile", "none"}))
+      ->capture_default_str();
+  app.add_flag("--cms-only", options.cmsOnly, "Only fetch the CMS files from the backend, print them and stop");
+  std::string catalog;
+  app.add_option("--content-catalog", catalog, "The content catalogue (default: the resources' sample catalogue)");
+  app.add_option("--startup-seconds", options.startupSeconds, "Real time the start-up may take before the prompt")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -33,6 +45,7 @@ int main(int argc, char** argv) {
   options.dataFolder = dataFolder;
   options.script = script;
   options.backendCa = backendCa;
+  options.contentCatalog = catalog;
   options.resourcesFolder = resources.empty() ? std::filesystem::path(KUVO_DATA_DIR) : std::filesystem::path(resources);
-  return kuvo::RunHost(options);
+  return kuvo::RunHost(options, std::cin, std::cout);
 }

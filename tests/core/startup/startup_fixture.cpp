@@ -78,7 +78,11 @@ void StartupTest::PutSampleChannels() {
 void StartupTest::UseCatalog(long long modelBundleSize) {
   auto sample = nlohmann::json::parse(engine::files::ReadAllText(SourceFolder() / "data/catalogue/content_catalog.json"));
   nlohmann::json bundles = nlohmann::json::array();
-  nlohmann::json addresses = sample["addresses"];
+  // The test's own start-up bundles stand in for the sample's.
+  auto isStartup = [](const std::string& bundle) { return bundle.rfind("startup-", 0) == 0; };
+  nlohmann::json addresses = nlohmann::json::array();
+  for (const auto& a : sample["addresses"])
+    if (!isStartup(a["bundle"].get<std::string>())) addresses.push_back(a);
   auto add = [&](const std::string& name, const std::string& key, const std::string& type) {
     auto bytes = engine::files::ReadAllText(_host->folder() / (name + ".bundle"));
     bundles.push_back({{"name", name},
@@ -91,6 +95,7 @@ void StartupTest::UseCatalog(long long modelBundleSize) {
   add("startup-hud", kHud, "Asset");
   add("startup-essential", kEssential, "Asset");
   for (auto b : sample["bundles"]) {
+    if (isStartup(b["name"].get<std::string>())) continue;
     if (b["name"].get<std::string>().rfind("dinos-", 0) == 0) b["size"] = modelBundleSize;
     bundles.push_back(b);
   }
