@@ -158,10 +158,12 @@ class Analytics : public Singleton<Analytics> {
   // No client, every timer unset, nothing buffered (also on every engine reset).
   static void ResetForTests();
 
+  // The clock the timers and GetFinalTime read (real time since start, in seconds).
+  static double Now();
+
  private:
   using Timer = AnalyticsTimer;
   friend struct AnalyticsTimer;
-  static double Now();
   static Params DinoParams(const DinosaurBase* dino, const char* ownership);
   static const char* BrowseOwnership(const DinosaurBase* dino);
   static const char* GameOwnership(const DinosaurBase* dino);
