@@ -203,10 +203,11 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
     while (options.frames == 0 || static_cast<std::int64_t>(engine::Time::frameCount() - firstFrame) < options.frames)
       if (!frames.Step()) break;
   }
-  host.reset();
   int code = engine::Application::exitCode();
   out << "kuvo: ran " << engine::Time::frameCount() - firstFrame << " frames\n" << std::flush;
+  // The app's last events (the session's end) are printed as it shuts down.
   engine::Engine::Shutdown();
+  host.reset();
   return code;
 }
 

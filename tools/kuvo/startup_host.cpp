@@ -11,6 +11,7 @@
 #include "backend/update/ota.h"
 #include "backend/update/trusted_roots.h"
 #include "content/download_windows.h"
+#include "core/analytics/analytics.h"
 #include "core/server_date.h"
 #include "core/startup/bootstrap.h"
 #include "core/startup/startup_scene.h"
@@ -93,6 +94,10 @@ void RegisterAppContent(const fs::path& contentCatalog) {
 
 StartupHost::StartupHost(StartupHostOptions options, std::ostream& out) : _options(std::move(options)), _out(out) {}
 
+StartupHost::~StartupHost() {
+  if (_eventListener) ca::zepho::Analytics::_onEventRecorded().Remove(*_eventListener);
+}
+
 std::string StartupHost::TemplateName(const std::string& objectName) {
   auto cut = objectName.find("(Clone)");
   return cut == std::string::npos ? objectName : objectName.substr(0, cut);
@@ -134,6 +139,9 @@ void StartupHost::Start() {
        << (_options.backendPort.empty() ? Zorlek::Ota::PORT : _options.backendPort) << "\n"
        << std::flush;
   WatchLayers();
+  // Every analytics event the app records, as it goes to the service.
+  _eventListener = ca::zepho::Analytics::_onEventRecorded().Add(
+      [this](const nlohmann::ordered_json& record) { _out << "  event " << record.dump() << "\n" << std::flush; });
 }
 
 void StartupHost::WatchLayers() {

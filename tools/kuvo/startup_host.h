@@ -1,12 +1,14 @@
 #pragma once
 // The app's start-up as the host runs it: the content the app registers in code, the
 // start-up scene against the release-channel backend, and a watcher that prints each step
-// with the start-up bar's progress and every window a layer shows, and answers the
-// start-up warnings as the host was told to.
+// with the start-up bar's progress, every window a layer shows and every analytics event
+// recorded, and answers the start-up warnings as the host was told to.
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
+#include "platform/engine/event.h"
 #include "platform/engine/object.h"
 
 namespace ca::zepho {
@@ -47,6 +49,9 @@ class StartupHost {
   static constexpr const char* ESSENTIAL_UI = "ui:Essential";
 
   StartupHost(StartupHostOptions options, std::ostream& out);
+  ~StartupHost();
+  StartupHost(const StartupHost&) = delete;
+  StartupHost& operator=(const StartupHost&) = delete;
 
   // Registers the content, points the clients at the backend and builds the start-up
   // scene; the start-up begins at the next frame.
@@ -78,6 +83,7 @@ class StartupHost {
   bool _barFullReported = false;
   engine::Ref<engine::GameObject> _describe;  // a popup to describe, and the frame it showed
   long _describeAt = 0;
+  std::optional<engine::ListenerId> _eventListener;
   // The warning being answered and the frame its last tap went out.
   engine::Ref<engine::GameObject> _answering;
   long _answeredAt = 0;
