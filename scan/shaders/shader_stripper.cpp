@@ -9,9 +9,12 @@ namespace ca::zepho {
 namespace {
 
 ShaderRef ReadShader(const nlohmann::json& doc) {
-  if (!doc.is_string()) return nullptr;
-  return std::make_shared<engine::Shader>(doc.get<std::string>());
+  if (!doc.is_string()) return std::nullopt;
+  return doc.get<std::string>();
 }
+
+// The text form of a shader reference.
+std::string ShaderText(const ShaderRef& shader) { return shader ? *shader + " (Shader)" : "null"; }
 
 std::vector<ShaderRef> ReadShaders(const nlohmann::json& doc, const char* key) {
   std::vector<ShaderRef> out;
@@ -46,12 +49,7 @@ std::vector<ShaderVariantCollectionEntry> ReadEntries(const nlohmann::json& doc,
   return out;
 }
 
-bool Named(const ShaderRef& shader, const std::string& name) { return shader && shader->name() == name; }
-
-bool SameShader(const ShaderRef& a, const ShaderRef& b) {
-  if (!a || !b) return a == b;
-  return a->name() == b->name();
-}
+bool Named(const ShaderRef& shader, const std::string& name) { return shader && *shader == name; }
 
 }  // namespace
 
@@ -115,7 +113,7 @@ bool ShaderStripperData::HasCorrespondingShader(const std::string& shaderName,
 
 ShaderVariantCollectionEntry* ShaderStripperData::FindEntry(const ShaderRef& shader) {
   for (auto& e : WhiteListedShaders)
-    if (SameShader(e.Shader, shader)) return &e;
+    if (e.Shader == shader) return &e;
   return nullptr;
 }
 
@@ -132,7 +130,7 @@ void ShaderStripperData::MergeShaderEntryAdditively(const ShaderVariantCollectio
   auto* existing = FindEntry(entry.Shader);
   if (!existing) {
     WhiteListedShaders.push_back(entry);
-    engine::Debug::Log("New entry :" + (entry.Shader ? entry.Shader->ToString() : std::string("null")) +
+    engine::Debug::Log("New entry :" + ShaderText(entry.Shader) +
                        std::to_string(entry.ShaderVariants.size()));
     return;
   }

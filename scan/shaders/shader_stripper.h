@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/engine/resources.h"
-#include "platform/engine/shader.h"
+#include "platform/engine/shader_pass.h"
 
 namespace ca::zepho {
 
-using ShaderRef = std::shared_ptr<engine::Shader>;  // none: a missing reference
+// A shader, by its name; none: a missing reference.
+using ShaderRef = std::optional<std::string>;
 
 struct ShaderVariant {
   engine::rendering::PassType PassType = engine::rendering::PassType::Normal;

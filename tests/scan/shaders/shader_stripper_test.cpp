@@ -63,12 +63,12 @@ TEST_F(ShaderStripperTest, TheListsAnswerByExactNameOrContainedWord) {
 TEST_F(ShaderStripperTest, MergingAddsOnlyNewVariantsAndOverwritingReplacesThem) {
   auto* data = Data(R"({"WhiteListedShaders": [{"Shader": "Kuvo/Lit",
                         "ShaderVariants": [{"PassType": "Normal", "keywords": ["A", "B"]}]}]})");
-  auto lit = std::make_shared<engine::Shader>("Kuvo/Lit");
+  ca::zepho::ShaderRef lit = "Kuvo/Lit";
   engine::LogCapture log;
   data->MergeShaderEntryAdditively({lit, {{PassType::Normal, {"B", "A"}}, {PassType::Normal, {"C"}}}});
   ASSERT_EQ(data->WhiteListedShaders.size(), 1u);
   EXPECT_EQ(data->WhiteListedShaders[0].ShaderVariants.size(), 2u);
-  data->MergeShaderEntryAdditively({std::make_shared<engine::Shader>("Kuvo/Unlit"), {{PassType::Meta, {}}}});
+  data->MergeShaderEntryAdditively({ca::zepho::ShaderRef("Kuvo/Unlit"), {{PassType::Meta, {}}}});
   EXPECT_EQ(data->WhiteListedShaders.size(), 2u);
   EXPECT_TRUE(log.Contains(" new variant 1Normal"));
   EXPECT_TRUE(log.Contains("New entry :Kuvo/Unlit (Shader)1"));
@@ -77,7 +77,7 @@ TEST_F(ShaderStripperTest, MergingAddsOnlyNewVariantsAndOverwritingReplacesThem)
   ASSERT_EQ(data->WhiteListedShaders.size(), 2u);
   EXPECT_EQ(data->WhiteListedShaders[0].ShaderVariants.size(), 1u);
   EXPECT_EQ(data->WhiteListedShaders[0].ShaderVariants[0].keywords, std::vector<std::string>{"X"});
-  data->OverwriteShaderEntry({std::make_shared<engine::Shader>("Kuvo/New"), {}});
+  data->OverwriteShaderEntry({ca::zepho::ShaderRef("Kuvo/New"), {}});
   EXPECT_EQ(data->WhiteListedShaders.size(), 3u);
 }
 

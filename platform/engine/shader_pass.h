@@ -1,21 +1,8 @@
 #pragma once
-// Shaders as the app's data refers to them: by name (there is no rendering). A data asset
-// that names a shader holds a shared Shader; a reference that is missing holds none.
-#include <memory>
+// The kinds of shader pass, as shader variants name them (there is no rendering).
 #include <string>
 
 namespace engine {
-
-class Shader {
- public:
-  explicit Shader(std::string name) : _name(std::move(name)) {}
-  const std::string& name() const { return _name; }
-  // The text form of a shader reference: "<name> (Shader)".
-  std::string ToString() const { return _name + " (Shader)"; }
-
- private:
-  std::string _name;
-};
 
 namespace rendering {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/shader.h"
+#include "platform/engine/shader_pass.h"
 
 #include <array>
 #include <utility>
