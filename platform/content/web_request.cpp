@@ -46,6 +46,7 @@ struct WebRequestPump {
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
     r._easy = nullptr;
+    r.FreeHeaderList();
     active.erase(easy);
   }
 
@@ -56,6 +57,7 @@ struct WebRequestPump {
       curl_multi_remove_handle(multi, easy);
       curl_easy_cleanup(easy);
       r->_easy = nullptr;
+      r->FreeHeaderList();
       if (r->_handler) r->_handler->Abandon();
     }
     later.clear();
@@ -295,6 +297,22 @@ WebRequest::~WebRequest() {
     curl_easy_cleanup(static_cast<CURL*>(_easy));
     _easy = nullptr;
   }
+  FreeHeaderList();
+}
+
+void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+  for (auto& [n, v] : _requestHeaders) {
+    if (n == name) {
+      v = value;
+      return;
+    }
+  }
+  _requestHeaders.emplace_back(name, value);
+}
+
+void WebRequest::FreeHeaderList() {
+  if (_headerList) curl_slist_free_all(static_cast<curl_slist*>(_headerList));
+  _headerList = nullptr;
 }
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
@@ -355,7 +373,7 @@ void WebRequest::Begin() {
   // not make the app read local files or speak other protocols.
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, _followRedirects ? 1L : 0L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(_redirectLimit > 0 ? _redirectLimit : 32));
   if (_timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_timeout));
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -368,6 +386,18 @@ void WebRequest::Begin() {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (auto ca = caFile(); !ca.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
+  if (!_requestHeaders.empty()) {
+    curl_slist* list = nullptr;
+    for (const auto& [name, value] : _requestHeaders) {
+      // A header line cannot be split by what a value holds.
+      bool splits = name.find_first_of(":\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos;
+      if (splits) continue;
+      // "name;" is how an empty value is sent ("name:" would drop the header).
+      list = curl_slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    }
+    _headerList = list;
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+  }
   pump.active[easy] = shared_from_this();
   curl_multi_add_handle(pump.multi, easy);
 }

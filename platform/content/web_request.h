@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/async_operation.h"
 
@@ -132,6 +134,15 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   void SetTimeout(int seconds) { _timeout = seconds < 0 ? 0 : seconds; }
   int redirectLimit() const { return _redirectLimit; }
   void SetRedirectLimit(int limit) { _redirectLimit = limit < 0 ? 0 : limit; }
+  // Whether redirects are followed (the default). A request that carries a secret in a
+  // header turns it off, so the header cannot reach whatever host a redirect names; the
+  // redirect then ends the request as a protocol error.
+  bool followRedirects() const { return _followRedirects; }
+  void SetFollowRedirects(bool follow) { _followRedirects = follow; }
+  // A header sent with the request (a later one of the same name replaces it). Values are
+  // never logged.
+  void SetRequestHeader(const std::string& name, const std::string& value);
+  const std::vector<std::pair<std::string, std::string>>& requestHeaders() const { return _requestHeaders; }
   // The size to report progress against when the server gives no length.
   void SetExpectedSize(std::uint64_t bytes) { _expected = bytes; }
   const std::shared_ptr<DownloadHandler>& downloadHandler() const { return _handler; }
@@ -180,6 +191,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Ends the request at the next poll.
   void CompleteLater(WebRequestResult result, std::string error);
   void ReportProgress(std::uint64_t downloaded, std::uint64_t total);
+  void FreeHeaderList();
 
  private:
   friend struct WebRequestPump;
@@ -189,6 +201,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::weak_ptr<WebRequestAsyncOperation> _operation;
   int _timeout = 0;
   int _redirectLimit = 0;
+  bool _followRedirects = true;
+  std::vector<std::pair<std::string, std::string>> _requestHeaders;
+  void* _headerList = nullptr;
   std::uint64_t _expected = 0, _total = 0, _downloaded = 0;
   long _responseCode = 0;
   bool _sent = false, _aborted = false, _disposeHandler = true, _bodyRejected = false;

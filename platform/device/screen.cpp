@@ -18,6 +18,7 @@ struct ScreenState {
   PhysicalOrientation physical = PhysicalOrientation::Portrait;
   bool toPortrait = true, toUpsideDown = false, toLeft = true, toRight = true;
   int rotationLatency = 0;
+  int sleepTimeout = SleepTimeout::SystemSetting;
   ScreenOrientation pendingTurn = ScreenOrientation::Unknown;
   int framesToTurn = 0;
   int announcedWidth = 0, announcedHeight = 0;
@@ -139,6 +140,9 @@ void Screen::Tick() {
 
 Event<>& Screen::onResized() { return S().resized; }
 
+int Screen::sleepTimeout() { return S().sleepTimeout; }
+void Screen::SetSleepTimeout(int value) { S().sleepTimeout = value; }
+
 void Screen::ResetForTests() {
   auto& s = S();
   s.portraitWidth = 1080;
@@ -152,6 +156,7 @@ void Screen::ResetForTests() {
   s.toUpsideDown = false;
   s.toLeft = s.toRight = true;
   s.rotationLatency = 0;
+  s.sleepTimeout = SleepTimeout::SystemSetting;
   s.pendingTurn = ScreenOrientation::Unknown;
   s.framesToTurn = 0;
   s.announcedWidth = s.announcedHeight = 0;

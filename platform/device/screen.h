@@ -27,6 +27,12 @@ enum class PhysicalOrientation {
   FaceDown = 6,
 };
 
+// Values of the screen's sleep time-out besides a number of seconds.
+struct SleepTimeout {
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+};
+
 struct Resolution {
   int width = 0;
   int height = 0;
@@ -68,6 +74,10 @@ class Screen {
   // Simulation: the device's native size in portrait (width < height), density, safe area.
   static void Simulate(int portraitWidth, int portraitHeight, float dpi);
   static void SetSafeArea(Rect area);
+  // How long the screen stays lit without a touch: seconds, or a SleepTimeout value
+  // (SystemSetting until set).
+  static int sleepTimeout();
+  static void SetSleepTimeout(int value);
   // Called once per frame by the device profile: follows auto-rotation, announces resizes.
   // A turn of the screen is announced like a resize even when the size stays (a half turn
   // between the two landscapes), as the phone reports both as a change of configuration.
