@@ -17,6 +17,9 @@ LOG="$STATE/kuvo-backend.log"
 
 "$BUILD_DIR/tools/kuvo-pack/kuvo-pack" --catalog data/catalogue/content_catalog.json \
   --out "$STATE/content/production" | tail -n 1
+# The sample video gallery, served beside the bundles.
+rm -rf "$STATE/content/video" && cp -r data/video "$STATE/content/video"
+export KUVO_VIDEO_PRODUCTION_GALLERY_URL="${KUVO_VIDEO_PRODUCTION_GALLERY_URL:-https://127.0.0.1:$PAYLOAD_PORT/content/video/}"
 "$BUILD_DIR/tools/kuvo-backend/kuvo-backend" --port "$PORT" --payload-port "$PAYLOAD_PORT" --state-dir "$STATE" \
   --channels data/backend --content "$STATE/content" >"$LOG" 2>&1 &
 BACKEND=$!

@@ -12,6 +12,7 @@
 #include "platform/content/addressables.h"
 #include "platform/engine/log.h"
 #include "screens/screen_templates.h"
+#include "video/video_controller.h"
 
 namespace ca::zepho {
 
@@ -68,6 +69,8 @@ void StartupScene::RegisterMainScene(const std::string& key, const std::string& 
     main->_home = home;
     main->_scan = scan;
     root->SetActive(true);
+    // The gallery's controller outlives the scene; a reload's second one removes itself.
+    GameObject::Create("VideoController")->AddComponent<VideoController>();
   });
 }
 

@@ -2,7 +2,8 @@
 // The two scenes the app starts with, as the app host and the tests build them: the
 // start-up scene (one root object carrying the CMS fetch, the catalogue components, the
 // error controller and Bootstrap, beside an optional background preloader) and the main
-// scene (its root carrying Main, with the default, home and scan set-ups as children).
+// scene (its root carrying Main, with the default, home and scan set-ups as children, and the
+// video gallery's controller beside it).
 #include <string>
 
 #include "framework/ui/window_prefab.h"

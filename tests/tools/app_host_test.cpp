@@ -191,7 +191,9 @@ TEST_F(AppHostTest, OnMobileDataTheWifiWarningIsAnsweredAsTold) {
     options.warnings = c.warnings;
     std::string out = Run(options);
     EXPECT_TRUE(InOrder(out, c.expected));
-    if (c.warnings != "ask") EXPECT_EQ(out.find("tapped"), std::string::npos) << out;
+    if (c.warnings != "ask") {
+      EXPECT_EQ(out.find("tapped"), std::string::npos) << out;
+    }
   }
 }
 

@@ -113,6 +113,17 @@ TEST_F(BackendContentTest, WhatIsNotAFileInTheContentFolderIsNotServed) {
   }
 }
 
+TEST_F(BackendContentTest, AFolderAddressAnswersWithItsIndexDocument) {
+  engine::files::WriteAllBytesAtomic(content() / "video" / "en" / "gallery" / "index.json", R"({"videos":[]})");
+  auto res = Get("/content/video/en/gallery/");
+  ASSERT_TRUE(res) << httplib::to_string(res.error());
+  EXPECT_EQ(res->status, 200);
+  EXPECT_EQ(res->body, R"({"videos":[]})");
+  EXPECT_EQ(res->get_header_value("Content-Type"), "application/json");
+  // Without the slash the address names the folder itself, which is not a file.
+  EXPECT_EQ(Get("/content/video/en/gallery")->status, 404);
+}
+
 TEST_F(BackendContentTest, ChannelPayloadsAreStillServed) {
   const auto* release = server->store().Newest("production-kuvo-dino-list");
   ASSERT_NE(release, nullptr);

@@ -59,7 +59,10 @@ int BoundPort(const std::string& host) {
 
 // Answers with the file at `relative` inside `folder`, read as it is sent: bundles run to
 // megabytes, and a copy per request in memory would add up over a burst of fetches.
-void ServeContentFile(const std::filesystem::path& folder, const std::string& relative, httplib::Response& response) {
+void ServeContentFile(const std::filesystem::path& folder, std::string relative, httplib::Response& response) {
+  // A folder's address ("video/en/gallery/") answers with its "index.json", as documents
+  // addressed by folder are kept.
+  if (!relative.empty() && relative.back() == '/') relative += "index.json";
   // A NUL would cut the name short when it reaches the file system.
   if (relative.find('\0') != std::string::npos || !engine::files::IsSafeRelativePath(relative)) {
     response.status = 400;
@@ -76,8 +79,9 @@ void ServeContentFile(const std::filesystem::path& folder, const std::string& re
     return;
   }
   auto piece = std::make_shared<std::vector<char>>(kContentPiece);
+  const bool json = file.extension() == ".json";
   response.set_content_provider(
-      static_cast<std::size_t>(size), "application/octet-stream",
+      static_cast<std::size_t>(size), json ? "application/json" : "application/octet-stream",
       [in, piece](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
         in->clear();
         in->seekg(static_cast<std::streamoff>(offset));

@@ -9,8 +9,8 @@
 // state folder (the answer is 200; anything else gets 400 and is not kept).
 //
 // With a content folder, it also serves the content bundles: GET "/content/<path>" answers
-// with the file at that path inside the folder (404 for what is not a file there, 400 for
-// a path that would leave the folder).
+// with the file at that path inside the folder, "<path>/index.json" for a path ending in "/"
+// (404 for what is not a file there, 400 for a path that would leave the folder).
 #include <chrono>
 #include <filesystem>
 #include <memory>

@@ -35,7 +35,9 @@
 #include "scan/paddock/paddock_sample_content.h"
 #include "screens/bootstrap/bootstrap_ui.h"
 #include "screens/screen_addresses.h"
+#include "screens/menu/menu_hud.h"
 #include "screens/screen_templates.h"
+#include "video/video_templates.h"
 
 namespace kuvo {
 
@@ -51,6 +53,8 @@ constexpr int kHud = static_cast<int>(WindowLayers::HUD);
 // Frames a warning gets to close after its tap before it is tapped again (a tap that
 // arrived while the window was still fading in is lost).
 constexpr long kRetapFrames = 15;
+// Frames the menu shell must stay settled before the app counts as in.
+constexpr int kSettledFrames = 5;
 // Frames after a popup shows before its texts are printed.
 constexpr long kDescribeFrames = 5;
 
@@ -83,6 +87,7 @@ void RegisterAppContent(const fs::path& contentCatalog) {
   ca::zepho::ui::KuvoUIContent::RegisterBuiltIn();
   ca::zepho::ui::RegisterScreenTemplates();
   ca::zepho::assets::RegisterDownloadWindowTemplates();
+  ca::zepho::RegisterVideoTemplates();
   engine::content::Addressables::SetCatalogPath(contentCatalog);
   if (auto text = engine::files::TryReadAllText(contentCatalog)) {
     auto document = nlohmann::json::parse(*text, nullptr, false);
@@ -92,7 +97,9 @@ void RegisterAppContent(const fs::path& contentCatalog) {
                                              ca::zepho::ui::WindowReference(ca::zepho::ui::screens::MENU_HUD.guid));
 }
 
-StartupHost::StartupHost(StartupHostOptions options, std::ostream& out) : _options(std::move(options)), _out(out) {}
+StartupHost::StartupHost(StartupHostOptions options, std::ostream& out) : _options(std::move(options)), _out(out) {
+  _settledFrames = 0;
+}
 
 StartupHost::~StartupHost() {
   if (_eventListener) ca::zepho::Analytics::_onEventRecorded().Remove(*_eventListener);
@@ -178,6 +185,7 @@ void StartupHost::OnStep(int step, const std::string& name) {
 
 void StartupHost::AfterFrame() {
   if (!_layersWatched) WatchLayers();
+  _settledFrames = ShellSettled() ? _settledFrames + 1 : 0;
   auto* popup = _describe.get();
   if (popup && static_cast<long>(engine::Time::frameCount()) - _describeAt >= kDescribeFrames) {
     _describe = {};
@@ -208,7 +216,15 @@ void StartupHost::Answer(const std::string& window) {
   engine::ui::UiDriver::Tap(target->gameObject());
 }
 
-bool StartupHost::ShellOpen() { return ShownOn(kHud) == "MenuHUD" && ShownOn(kOverLoading).empty(); }
+bool StartupHost::ShellOpen() { return _settledFrames >= kSettledFrames; }
+
+bool StartupHost::ShellSettled() {
+  auto* hud = UI::GetWindow<ca::zepho::ui::MenuHUD>();
+  if (!hud || hud->Blocked() || !ShownOn(kOverLoading).empty()) return false;
+  for (const auto& [value, layer] : UI::Instance()->_windowLayers())
+    if (layer->_isBusy() || !layer->_handles().empty()) return false;
+  return true;
+}
 
 bool StartupHost::WarningShown() {
   std::string shown = ShownOn(kOverLoading);

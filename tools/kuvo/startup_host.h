@@ -61,8 +61,11 @@ class StartupHost {
 
   // No popup waits to be described.
   bool Described() const { return !_describe.get(); }
-  // The menu shell is open and nothing covers the loading layer: the app is in.
+  // The menu shell is open and has settled (its first section opened, nothing blocking,
+  // covering the loading layer or waiting on a layer) for a few frames: the app is in.
   static bool ShellOpen();
+  // The same for this frame alone.
+  static bool ShellSettled();
   // The start-up popup waiting for the user ("NoInternet", "FetchCMSError", ...), "" for none.
   static std::string PopupShown();
   // A start-up warning is shown ("WifiWarning" or "ARWarning").
@@ -83,6 +86,7 @@ class StartupHost {
   bool _barFullReported = false;
   engine::Ref<engine::GameObject> _describe;  // a popup to describe, and the frame it showed
   long _describeAt = 0;
+  static inline int _settledFrames = 0;
   std::optional<engine::ListenerId> _eventListener;
   // The warning being answered and the frame its last tap went out.
   engine::Ref<engine::GameObject> _answering;
