@@ -1,6 +1,11 @@
 # kuvo_library(NAME DIR [DEPS ...]): a static library of every .cpp under DIR
 # (not recursing into sub-folders that have a CMakeLists.txt of their own).
 function(kuvo_library name dir)
+  # The platform layer's libraries are gathered for the app library to link.
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/platform/" in_platform)
+  if(in_platform EQUAL 0)
+    set_property(GLOBAL APPEND PROPERTY KUVO_PLATFORM_LIBRARIES ${name})
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB hdrs CONFIGURE_DEPENDS ${dir}/*.h)
   if(srcs)

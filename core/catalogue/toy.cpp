@@ -2,6 +2,7 @@
 
 #include "core/catalogue/asset_fields.h"
 #include "core/catalogue/unlock_records.h"
+#include "core/selection/paddock_opening.h"
 
 namespace ca::zepho {
 
@@ -20,5 +21,7 @@ void Toy::FromJson(const nlohmann::json& doc) {
   fields::Read(doc, "_assetLabel", label);
   if (!label.empty()) _assetLabel = engine::content::AssetLabelReference(label);
 }
+
+void Toy::OpenGame() { ToyGameOpening::OpenGame(this, _loading, _window); }
 
 }  // namespace ca::zepho

@@ -14,6 +14,8 @@ class Toy : public QuorvaneScannable {
   // The size letter, then the main number.
   std::string GetVuforiaID() const override;
   void FromJson(const nlohmann::json& doc) override;
+  // Downloads the toy's content label, then opens its game (ToyGameOpening).
+  void OpenGame();
 
   VumarkSize _vumarkSize = VumarkSize::Small;
   // The label of all content the game needs.

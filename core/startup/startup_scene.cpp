@@ -13,6 +13,9 @@
 #include "platform/engine/log.h"
 #include "screens/screen_templates.h"
 #include "video/video_controller.h"
+#include "scan/scan_views.h"
+#include "content/assets_controller.h"
+#include "content/assets_controllers_holder.h"
 
 namespace ca::zepho {
 
@@ -69,6 +72,12 @@ void StartupScene::RegisterMainScene(const std::string& key, const std::string& 
     main->_home = home;
     main->_scan = scan;
     root->SetActive(true);
+    ScanViews::BuildHomeScanView(*scan, main);
+    // The download controller the screens and the scan views find in the scene; the holder
+    // outlives the scene and a reload's second one removes itself.
+    auto* assets = GameObject::Create("AssetsControllers");
+    assets->AddComponent<assets::AssetsControllersHolder>();
+    assets->AddComponent<assets::AssetsController>();
     // The gallery's controller outlives the scene; a reload's second one removes itself.
     GameObject::Create("VideoController")->AddComponent<VideoController>();
   });

@@ -2,8 +2,9 @@
 // The two scenes the app starts with, as the app host and the tests build them: the
 // start-up scene (one root object carrying the CMS fetch, the catalogue components, the
 // error controller and Bootstrap, beside an optional background preloader) and the main
-// scene (its root carrying Main, with the default, home and scan set-ups as children, and the
-// video gallery's controller beside it).
+// scene (its root carrying Main, with the default, home and scan set-ups as children, the
+// home scan view built into the scan set-up, and the download controller and the video
+// gallery's controller beside it).
 #include <string>
 
 #include "framework/ui/window_prefab.h"

@@ -197,10 +197,19 @@ TEST_F(AppHostTest, OnMobileDataTheWifiWarningIsAnsweredAsTold) {
   }
 }
 
+TEST_F(AppHostTest, AMarkerSeenFromTheScanViewUnlocksItsDinosaur) {
+  StartBackend();
+  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 201 Vobo22_Medium", "wait 8", "quit"}));
+  EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "tapped ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer/Scan",
+                            "shown: ScanWindow", "marker 201 (Vobo22_Medium) in view",
+                            R"("event_name":"scan","dino_name":"Raptorix","vumark_id":"M201")"}));
+}
+
 TEST_F(AppHostTest, BadOptionsAreRefusedBeforeAnythingRuns) {
-  for (auto [field, value] : std::vector<std::pair<std::string, std::string>>{{"warnings", "maybe"}, {"network", "5g"}}) {
+  for (auto [field, value] : std::vector<std::pair<std::string, std::string>>{
+           {"warnings", "maybe"}, {"network", "5g"}, {"camera", "perhaps"}}) {
     auto options = Options({"quit"});
-    (field == "warnings" ? options.warnings : options.network) = value;
+    (field == "warnings" ? options.warnings : field == "network" ? options.network : options.camera) = value;
     int code = -1;
     std::string out = Run(options, &code);
     EXPECT_EQ(code, 2) << field;

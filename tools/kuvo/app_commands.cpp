@@ -6,6 +6,8 @@
 #include "framework/ui/ui.h"
 #include "framework/ui/window.h"
 #include "framework/ui/window_layer.h"
+#include "platform/ar/ar_session.h"
+#include "platform/device/android.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -64,6 +66,15 @@ bool Shows(const std::string& what) {
 
 }  // namespace
 
+engine::android::PermissionAnswer ParsePermissionAnswer(const std::string& text) {
+  using engine::android::PermissionAnswer;
+  if (text == "grant") return PermissionAnswer::Grant;
+  if (text == "deny") return PermissionAnswer::Deny;
+  if (text == "never") return PermissionAnswer::DenyAndDontAskAgain;
+  if (text == "ask") return PermissionAnswer::None;
+  throw std::invalid_argument("the answer is grant, deny, never or ask, not '" + text + "'");
+}
+
 void RegisterAppCommands(Console& console, FrameDriver& frames) {
   console.Register("windows", "windows  - the window each layer shows, back to front",
                    [](const std::vector<std::string>&, std::ostream& out) {
@@ -107,6 +118,29 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
                      else throw std::invalid_argument("network needs wifi, mobile or none");
                      engine::device::Device::SetInternetReachability(r);
                      out << "network " << args[0] << "\n";
+                   });
+  console.Register("scan", "scan ID TEMPLATE  - the camera sees a code marker (\"scan 201 Vobo22_Medium\"); scan none: it sees none",
+                   [&frames](const std::vector<std::string>& args, std::ostream& out) {
+                     if (args.size() == 1 && args[0] == "none") {
+                       engine::ar::ArSession::HideAllMarkers();
+                       out << "no marker in view\n";
+                       return;
+                     }
+                     if (args.size() != 2) throw std::invalid_argument("scan needs a marker number and its template");
+                     std::size_t used = 0;
+                     unsigned long long id = std::stoull(args[0], &used);
+                     if (used != args[0].size()) throw std::invalid_argument("the marker number must be a whole number");
+                     // A marker counts once per appearance: the one in view before goes first.
+                     engine::ar::ArSession::HideAllMarkers();
+                     engine::ar::ArSession::ShowMarker(id, args[1]);
+                     out << "marker " << id << " (" << args[1] << ") in view\n";
+                     Settle(frames);
+                   });
+  console.Register("permission", "permission NAME grant|deny|never  - how the user answers the app's request for NAME",
+                   [](const std::vector<std::string>& args, std::ostream& out) {
+                     if (args.size() != 2) throw std::invalid_argument("permission needs a name and an answer");
+                     out << "permission " << args[0] << ": " << args[1] << "\n";
+                     engine::android::RuntimePermissions::SetAnswer(args[0], ParsePermissionAnswer(args[1]));
                    });
   console.Register("await", "await shell|popup|WINDOW [SECONDS]  - run frames until it shows (default 60 s)",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {

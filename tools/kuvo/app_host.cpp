@@ -24,6 +24,7 @@ namespace kuvo {
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
+constexpr const char* kCameraPermission = "android.permission.CAMERA";
 void OnSignal(int) { g_interrupted = 1; }
 
 // The start scene's root greets; the start-up is built into this scene.
@@ -115,9 +116,11 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
 
   StartupHostOptions startup;
   engine::device::NetworkReachability network;
+  engine::android::PermissionAnswer camera;
   try {
     startup.warnings = ParseWarningAnswer(options.warnings);
     network = ParseNetwork(options.network);
+    camera = ParsePermissionAnswer(options.camera);
   } catch (const std::invalid_argument& e) {
     out << "kuvo: " << e.what() << "\n";
     return 2;
@@ -136,6 +139,7 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
   engine::Debug::SetMinimumPrintedLevel(options.verbose ? engine::LogType::Log : engine::LogType::Warning);
   engine::Application::SetTargetFrameRate(options.fps);
   engine::device::Device::SetInternetReachability(network);
+  engine::android::RuntimePermissions::SetAnswer(kCameraPermission, camera);
   RegisterScenes();
   engine::SceneManager::LoadScene("Start");
 

@@ -8,6 +8,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/device/android.h"
+
 namespace kuvo {
 
 class Console;
@@ -26,6 +28,7 @@ struct HostOptions {
   std::filesystem::path backendCa;  // a root certificate to trust besides the system's
   std::string warnings = "accept";  // how the start-up warnings are answered: accept, decline, ask
   std::string network = "wifi";     // the device's network: wifi, mobile, none
+  std::string camera = "grant";     // how the camera permission is answered: grant, deny, never, ask
   bool cmsOnly = false;             // only fetch the CMS files, print them and stop
   std::filesystem::path contentCatalog;  // empty: the resources' sample catalogue
   // Seconds of real time the start-up may take before the host hands over anyway.
@@ -59,6 +62,10 @@ class FrameDriver {
 // The host's own commands (step, wait) and the app's (RegisterAppCommands).
 void RegisterHostCommands(Console& console, FrameDriver& frames);
 void RegisterAppCommands(Console& console, FrameDriver& frames);
+
+// "grant", "deny", "never" (deny and don't ask again) or "ask" (left unanswered); throws
+// std::invalid_argument for anything else.
+engine::android::PermissionAnswer ParsePermissionAnswer(const std::string& text);
 
 // Runs the app; gives the process exit code. Everything it prints goes to `out`.
 int RunHost(const HostOptions& options, std::istream& in, std::ostream& out);

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
   app.add_option("--network", options.network, "The device's network")
       ->check(CLI::IsMember({"wifi", "mobile", "none"}))
       ->capture_default_str();
+  app.add_option("--camera", options.camera, "How the camera permission is answered (never: deny, don't ask again)")
+      ->check(CLI::IsMember({"grant", "deny", "never", "ask"}))
+      ->capture_default_str();
   app.add_flag("--cms-only", options.cmsOnly, "Only fetch the CMS files from the backend, print them and stop");
   std::string catalog;
   app.add_option("--content-catalog", catalog, "The content catalogue (default: the resources' sample catalogue)");

@@ -22,6 +22,7 @@
 #include "framework/ui/window.h"
 #include "framework/ui/window_layer.h"
 #include "framework/ui/window_layers.h"
+#include "platform/audio/audio_configuration.h"
 #include "platform/content/addressables.h"
 #include "platform/content/web_request.h"
 #include "platform/engine/engine.h"
@@ -38,6 +39,7 @@
 #include "screens/menu/menu_hud.h"
 #include "screens/screen_templates.h"
 #include "video/video_templates.h"
+#include "scan/scan_views.h"
 
 namespace kuvo {
 
@@ -88,6 +90,7 @@ void RegisterAppContent(const fs::path& contentCatalog) {
   ca::zepho::ui::RegisterScreenTemplates();
   ca::zepho::assets::RegisterDownloadWindowTemplates();
   ca::zepho::RegisterVideoTemplates();
+  ca::zepho::ScanViews::RegisterScanTemplates();
   engine::content::Addressables::SetCatalogPath(contentCatalog);
   if (auto text = engine::files::TryReadAllText(contentCatalog)) {
     auto document = nlohmann::json::parse(*text, nullptr, false);
@@ -115,6 +118,16 @@ void StartupHost::Start() {
                          ? engine::Resources::folder() / "catalogue" / "content_catalog.json"
                          : _options.contentCatalog;
   RegisterAppContent(catalog);
+  // The sound groups, playlists and playlist controllers the app plays through.
+  if (auto audio = engine::files::TryReadAllText(engine::Resources::folder() / "audio" / "audio_config.json")) {
+    try {
+      auto doc = nlohmann::json::parse(*audio);
+      engine::audio::AudioConfigurationFile::Apply(doc);
+      engine::audio::AudioConfigurationFile::CreatePlaylistControllers(doc);
+    } catch (const std::exception& e) {
+      engine::Debug::LogError(std::string("The audio configuration cannot be read: ") + e.what());
+    }
+  }
 
   // The release client and the content downloads trust the same roots.
   if (!_options.backendPort.empty()) Zorlek::Ota::PORT = _options.backendPort;

@@ -1,0 +1,33 @@
+#pragma once
+// The particles of the vehicle line's scan timeline: the timeline's signals gather them,
+// let them collide, and blow them apart.
+#include <vector>
+
+#include "platform/engine/maths.h"
+#include "platform/engine/object.h"
+#include "platform/render/particle_force_field.h"
+#include "platform/render/particle_system.h"
+
+namespace ca::zepho {
+
+class ScanAnimationOrvinetParticles : public engine::Behaviour {
+ public:
+  float _explosionSpeedMultiplier = 7.f;
+  float _gravityModifier = 0.2f;
+  engine::Vector2 _rotationSpeedRange{0.5f, 1.5f};
+  std::vector<engine::Ref<engine::render::ParticleSystem>> _particleSystems;
+
+  void Awake() override;
+
+  // Called by timeline signals.
+  void Explosion();
+  void ActivateParticles();
+  void ActivateParticlesCollision();
+
+  engine::render::ParticleSystem* _ParticleSystem() const { return _particleSystem.get(); }
+
+ private:
+  engine::Ref<engine::render::ParticleSystem> _particleSystem;
+};
+
+}  // namespace ca::zepho

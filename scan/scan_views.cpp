@@ -1,0 +1,131 @@
+#include "scan/scan_views.h"
+
+#include <memory>
+
+#include "core/startup/main.h"
+#include "platform/ar/marker_observer.h"
+#include "platform/content/addressables.h"
+#include "platform/render/lighting.h"
+#include "platform/render/particle_force_field.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
+#include "platform/render/volume.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/camera.h"
+#include "scan/ar/vuforia_initializer.h"
+#include "scan/scan_animation_emberfall.h"
+#include "scan/scan_home.h"
+#include "scan/scan_window.h"
+#include "screens/screen_addresses.h"
+#include "screens/templates/template_kit.h"
+
+namespace ca::zepho {
+
+using engine::GameObject;
+
+namespace {
+
+// The tint and glow the animation's authored materials give it.
+constexpr engine::Color kPictureTint{0.45f, 0.8f, 1.f, 1.f};
+constexpr engine::Color kDnaFresnel{0.25f, 0.75f, 1.f, 1.f};
+
+std::shared_ptr<engine::ui::RuntimeAnimatorController> DnaAnimation() {
+  using engine::ui::AnimatorCondition;
+  auto c = std::make_shared<engine::ui::RuntimeAnimatorController>();
+  c->name = "DNA";
+  c->AddState("Idle", 0).AddState("Unlock", 2.f);
+  c->AddParameter("Unlock", engine::ui::AnimatorControllerParameterType::Trigger);
+  c->AddTransition("", "Unlock", {{AnimatorCondition::Mode::If, "Unlock", 0}});
+  return c;
+}
+
+std::shared_ptr<engine::render::Material> NamedMaterial(const char* name, const char* shader) {
+  auto m = std::make_shared<engine::render::Material>(shader);
+  m->name = name;
+  return m;
+}
+
+void BuildScanWindow(GameObject& root) {
+  using namespace ui::templates;
+  auto* window =
+      MakeWindowRoot<ScanWindow>(root, {ui::WindowLayers::Loading, ui::Window::BackBehaviour::Ignore, false, true});
+  engine::ui::Image* target = AddImage(root, ScanViews::TARGET_NAME, Place::At({0.5f, 0.55f}, {640, 640}));
+  target->SetSprite("ScanTarget");
+  // The frame lies over the camera picture; it must not catch the shell's taps.
+  target->SetRaycastTarget(false);
+  window->_vumMarkTargetImage = target;
+}
+
+}  // namespace
+
+ScanAnimationEmberfall* ScanViews::BuildEmberfallAnimation(GameObject& parent) {
+  auto* root = GameObject::Create(ANIMATION_NAME, parent.transform());
+  bool wasActive = root->activeSelf();
+  root->SetActive(false);
+  root->transform()->SetLocalPosition({0, 0, 0.6f});
+  auto* pivot = GameObject::Create("Pivot", root->transform());
+  auto* dna = GameObject::Create("DNA", pivot->transform());
+  auto* animator = dna->AddComponent<engine::ui::Animator>();
+  animator->SetRuntimeAnimatorController(DnaAnimation());
+  auto* dnaRenderer = dna->AddComponent<engine::render::MeshRenderer>();
+  auto dnaMaterial = NamedMaterial("DNA", "Kuvo/Fresnel");
+  dnaRenderer->SetSharedMaterial(dnaMaterial);
+
+  auto* anim = root->AddComponent<ScanAnimationEmberfall>();
+  anim->_pivotTransform = pivot->transform();
+  anim->_dnaTransform = dna->transform();
+  anim->_animator = animator;
+  anim->_animation = "Unlock";
+  anim->_dnaMaterial = dnaMaterial;
+  anim->_particleMaterial = NamedMaterial("ScanParticles", "Kuvo/Particles");
+  anim->_fresnelColor = kDnaFresnel;
+  anim->_videoBackgroundTargetColor = kPictureTint;
+  for (const char* name : {"Sparks", "Strands"}) {
+    auto* p = GameObject::Create(name, root->transform());
+    p->AddComponent<engine::render::ParticleSystem>();
+    anim->_particleSystems.emplace_back(p);
+  }
+  anim->_forceField =
+      GameObject::Create("ForceField", root->transform())->AddComponent<engine::render::ParticleForceField>();
+  anim->_volume = GameObject::Create("Volume", root->transform())->AddComponent<engine::render::Volume>();
+  anim->_light = GameObject::Create("Light", root->transform())->AddComponent<engine::render::Light>();
+  root->SetActive(wasActive);
+  return anim;
+}
+
+ScanHome* ScanViews::BuildHomeScanView(GameObject& scanRoot, Main* main) {
+  bool wasActive = scanRoot.activeSelf();
+  scanRoot.SetActive(false);
+
+  auto* cameraObject = GameObject::Create(AR_CAMERA_NAME, scanRoot.transform());
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<engine::Camera>();
+  // Beside the camera, not under it: the camera's first mesh is its picture.
+  ScanAnimationEmberfall* animation = BuildEmberfallAnimation(scanRoot);
+
+  // The start-up first: the controller starts it when the view is enabled.
+  auto* initializer = scanRoot.AddComponent<VuforiaInitializer>();
+  auto* observer = scanRoot.AddComponent<engine::ar::MarkerObserver>();
+  auto* home = scanRoot.AddComponent<ScanHome>();
+  home->_vuforiaInitializer = initializer;
+  home->_scanAnimation = animation;
+  home->_main = main;
+  observer->onMarkerFound().AddScoped(home, [home](const engine::ar::MarkerInstance& m) { home->OnTargetFound(m); });
+
+  if (main) {
+    engine::Ref<ScanAnimationEmberfall> ref(animation);
+    main->_scanAnimation = [ref] {
+      if (auto* a = ref.get()) a->Setup();
+    };
+  }
+  scanRoot.SetActive(wasActive);
+  return home;
+}
+
+void ScanViews::RegisterScanTemplates() {
+  const auto& address = ui::screens::SCAN_WINDOW;
+  engine::content::Addressables::RegisterTemplate(address.guid, "ScanWindow", BuildScanWindow);
+  engine::content::Addressables::RegisterTemplate(address.address, "ScanWindow", BuildScanWindow);
+}
+
+}  // namespace ca::zepho

@@ -1,0 +1,28 @@
+#pragma once
+// The scan window inside a mini-game: the target frame and the game's buttons over the
+// camera picture. Its back action goes through the loading window to the game's own
+// set-up, which each game names.
+#include <vector>
+
+#include "framework/ui/window_reference.h"
+#include "scan/scan_window.h"
+
+namespace ca::zepho {
+
+class ScanWindowGame : public ScanWindow {
+ public:
+  std::vector<engine::Ref<engine::GameObject>> _buttons;
+  // The game's window (for the games' own windows).
+  ui::WindowReference _gameWindow;
+  ui::WindowReference _loading;
+
+  // Opens the loading window and, once it is on show, the game's set-up; gives no handle.
+  ui::WindowHandlePtr BackButton() override;
+  bool DeclaresBackButton() const override { return true; }
+  virtual void SetupGame() = 0;
+
+  // Hides the buttons and fades the target frame out.
+  void HideButton();
+};
+
+}  // namespace ca::zepho
