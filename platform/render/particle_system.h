@@ -1,0 +1,39 @@
+#pragma once
+// A particle system as state: whether it emits and whether particles are still alive.
+// Nothing is simulated beyond that: while it plays it emits; stopped with StopEmitting its
+// last particles live on for startLifetime seconds (scaled time), then it stops playing;
+// stopped with StopEmittingAndClear (or cleared) it has none at once. With `withChildren`
+// the call also reaches every particle system below the object, inactive ones included.
+#include "platform/engine/object.h"
+
+namespace engine::render {
+
+class ParticleSystem : public Behaviour {
+ public:
+  enum class StopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
+  void Clear(bool withChildren = true);
+
+  bool isPlaying() const { return _emitting || _hasParticles; }
+  bool isEmitting() const { return _emitting; }
+  bool hasParticles() const { return _hasParticles; }
+  // How many times Play reached this system (tests).
+  int playCount() const { return _plays; }
+
+  float startLifetime = 1.f;
+
+  void Update() override;
+
+ private:
+  template <typename F>
+  void ForEach(bool withChildren, F f);
+
+  bool _emitting = false;
+  bool _hasParticles = false;
+  float _fadeLeft = 0.f;
+  int _plays = 0;
+};
+
+}  // namespace engine::render
