@@ -18,6 +18,7 @@ struct DeviceState {
   DeviceType type = DeviceType::Handheld;
   std::string locale = "en-CA";
   int apiLevel = 33;
+  int vibrations = 0;
 };
 
 DeviceState& S() {
@@ -67,6 +68,9 @@ const std::string& Device::locale() { return S().locale; }
 void Device::SetLocale(std::string locale) { S().locale = std::move(locale); }
 int Device::androidApiLevel() { return S().apiLevel; }
 void Device::SetAndroidApiLevel(int level) { S().apiLevel = level; }
+
+void Device::Vibrate() { ++S().vibrations; }
+int Device::vibrationCount() { return S().vibrations; }
 
 void Device::ResetForTests() { S() = DeviceState{}; }
 

@@ -38,6 +38,9 @@ class Device {
   static void SetLocale(std::string locale);
   static int androidApiLevel();
   static void SetAndroidApiLevel(int level);
+  // A short buzz of the vibration motor; nothing is felt, the buzzes are counted.
+  static void Vibrate();
+  static int vibrationCount();
 
   static void ResetForTests();
 };

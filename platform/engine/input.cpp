@@ -10,7 +10,7 @@ struct InputState {
   std::set<KeyCode> holdRequests, releaseRequests;
   std::vector<Touch> touches, nextTouches;
   bool touchesPending = false;
-  Vector2 mouse, nextMouse;
+  Vector2 mouse, nextMouse, mouseDelta;
   bool mouseHeld = false, nextMouseHeld = false, mouseDown = false, mouseUp = false;
 };
 InputState& S() {
@@ -32,6 +32,13 @@ bool Input::GetMouseButtonDown(int b) { return b == 0 && S().mouseDown; }
 bool Input::GetMouseButton(int b) { return b == 0 && S().mouseHeld; }
 bool Input::GetMouseButtonUp(int b) { return b == 0 && S().mouseUp; }
 Vector2 Input::mousePosition() { return S().mouse; }
+
+float Input::GetAxis(const std::string& axisName) {
+  constexpr float kMouseSensitivity = 0.1f;
+  if (axisName == "Mouse X") return S().mouseDelta.x * kMouseSensitivity;
+  if (axisName == "Mouse Y") return S().mouseDelta.y * kMouseSensitivity;
+  return 0.f;
+}
 
 void Input::PressKey(KeyCode k) { S().pressQueue.insert(k); }
 void Input::HoldKey(KeyCode k, bool held) {
@@ -84,6 +91,7 @@ void Input::BeginFrame() {
   s.mouseDown = !s.mouseHeld && s.nextMouseHeld;
   s.mouseUp = s.mouseHeld && !s.nextMouseHeld;
   s.mouseHeld = s.nextMouseHeld;
+  s.mouseDelta = s.nextMouse - s.mouse;
   s.mouse = s.nextMouse;
 }
 

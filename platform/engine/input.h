@@ -1,13 +1,14 @@
 #pragma once
 // Keys, touches and the mouse, fed by tests and the host and made current at the input
 // step of the next frame.
+#include <string>
 #include <vector>
 
 #include "platform/engine/maths.h"
 
 namespace engine {
 
-enum class KeyCode { None = 0, Escape, Return, Space, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow, A, D, S, W };
+enum class KeyCode { None = 0, Escape, Return, Space, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow, A, D, S, W, LeftControl };
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
@@ -31,6 +32,9 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
   static Vector2 mousePosition();
+  // The named input axes: "Mouse X" and "Mouse Y" are the mouse's movement since the last
+  // frame in pixels times 0.1; any other name reads 0.
+  static float GetAxis(const std::string& axisName);
 
   // Feeding: a press is down in the next frame and released in the one after.
   static void PressKey(KeyCode key);

@@ -19,15 +19,25 @@ PropertyIds& Ids() {
 }
 
 template <typename Map>
-typename Map::mapped_type Lookup(const Map& map, const std::string& key, typename Map::mapped_type fallback) {
+auto Lookup(const Map& map, const std::string& key, typename Map::mapped_type fallback) {
   auto it = map.find(key);
   return it == map.end() ? fallback : it->second;
 }
 
 }  // namespace
 
-// Ids are never reset: components keep them in their fields and statics across the
-// engine's test resets.
+const std::shared_ptr<Texture>& Texture::whiteTexture() {
+  static const auto white = std::make_shared<Texture>("white", 4, 4);
+  return white;
+}
+
+const std::shared_ptr<Texture>& Texture::blackTexture() {
+  static const auto black = std::make_shared<Texture>("black", 4, 4);
+  return black;
+}
+
+// Ids are never reset: they must stay the same for a name for the whole run, also across
+// the engine's test resets, since static tables of the app keep them.
 int Shader::PropertyToID(const std::string& name) {
   auto& p = Ids();
   std::lock_guard guard(p.lock);
@@ -45,12 +55,15 @@ const std::string& Shader::IdToProperty(int id) {
 }
 
 bool Material::HasProperty(const std::string& property) const {
-  return _floats.contains(property) || _colors.contains(property) || _vectors.contains(property);
+  return _floats.count(property) || _colors.count(property) || _vectors.count(property) || _textures.count(property);
 }
 
 float Material::GetFloat(const std::string& property) const { return Lookup(_floats, property, 0.f); }
 Color Material::GetColor(const std::string& property) const { return Lookup(_colors, property, Color::clear()); }
 Vector4 Material::GetVector(const std::string& property) const { return Lookup(_vectors, property, Vector4::zero()); }
+std::shared_ptr<Texture> Material::GetTexture(const std::string& property) const {
+  return Lookup(_textures, property, nullptr);
+}
 
 void Material::EnableKeyword(const std::string& keyword) {
   if (!IsKeywordEnabled(keyword)) _keywords.push_back(keyword);

@@ -1,10 +1,11 @@
 #pragma once
-// Materials as state: a material names its shader and holds float, colour and vector
+// Textures and materials as state. A texture is a named image of a given size (nothing is
+// decoded); a material names its shader and holds float, colour, vector and texture
 // properties by name. Properties can also be addressed by a stable integer id
 // (Shader::PropertyToID), the same for a name during the whole run.
 //
-// Materials are assets: shared, owned through shared_ptr, and copied only on purpose
-// (the copy constructor copies every property, as a material instance).
+// Materials and textures are assets: shared, owned through shared_ptr, and copied only
+// on purpose (Material's copy constructor copies every property, as a material instance).
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,29 @@
 #include "platform/engine/maths.h"
 
 namespace engine::render {
+
+class Texture {
+ public:
+  enum class Dimension { Tex2D = 2, Cube = 4 };
+  Texture() = default;
+  Texture(std::string textureName, int w, int h) : name(std::move(textureName)), width(w), height(h) {}
+  virtual ~Texture() = default;
+  virtual Dimension dimension() const { return Dimension::Tex2D; }
+
+  std::string name;
+  int width = 0;
+  int height = 0;
+
+  // The engine's built-in plain textures.
+  static const std::shared_ptr<Texture>& whiteTexture();
+  static const std::shared_ptr<Texture>& blackTexture();
+};
+
+class Cubemap : public Texture {
+ public:
+  using Texture::Texture;
+  Dimension dimension() const override { return Dimension::Cube; }
+};
 
 class Shader {
  public:
@@ -32,13 +56,18 @@ class Material {
   bool HasProperty(int id) const { return HasProperty(Shader::IdToProperty(id)); }
 
   // Reading a property that was never set gives the type's default (0, transparent black,
-  // the zero vector).
+  // the zero vector, no texture).
   float GetFloat(const std::string& property) const;
   void SetFloat(const std::string& property, float value) { _floats[property] = value; }
   Color GetColor(const std::string& property) const;
   void SetColor(const std::string& property, Color value) { _colors[property] = value; }
   Vector4 GetVector(const std::string& property) const;
   void SetVector(const std::string& property, Vector4 value) { _vectors[property] = value; }
+  std::shared_ptr<Texture> GetTexture(const std::string& property) const;
+  void SetTexture(const std::string& property, std::shared_ptr<Texture> value) {
+    _textures[property] = std::move(value);
+  }
+  bool HasTexture(const std::string& property) const { return _textures.count(property) > 0; }
 
   float GetFloat(int id) const { return GetFloat(Shader::IdToProperty(id)); }
   void SetFloat(int id, float value) { SetFloat(Shader::IdToProperty(id), value); }
@@ -46,6 +75,8 @@ class Material {
   void SetColor(int id, Color value) { SetColor(Shader::IdToProperty(id), value); }
   Vector4 GetVector(int id) const { return GetVector(Shader::IdToProperty(id)); }
   void SetVector(int id, Vector4 value) { SetVector(Shader::IdToProperty(id), value); }
+  std::shared_ptr<Texture> GetTexture(int id) const { return GetTexture(Shader::IdToProperty(id)); }
+  void SetTexture(int id, std::shared_ptr<Texture> value) { SetTexture(Shader::IdToProperty(id), std::move(value)); }
 
   // The shader keywords switched on for this material.
   void EnableKeyword(const std::string& keyword);
@@ -59,6 +90,7 @@ class Material {
   std::map<std::string, float> _floats;
   std::map<std::string, Color> _colors;
   std::map<std::string, Vector4> _vectors;
+  std::map<std::string, std::shared_ptr<Texture>> _textures;
   std::vector<std::string> _keywords;
 };
 

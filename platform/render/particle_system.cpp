@@ -24,10 +24,11 @@ void ParticleSystem::Play(bool withChildren) {
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
   ForEach(withChildren, [behavior](ParticleSystem& p) {
     p._emitting = false;
-    if (behavior == StopBehavior::StopEmittingAndClear)
+    if (behavior == StopBehavior::StopEmittingAndClear) {
       p._hasParticles = false;
-    else if (p._hasParticles)
+    } else if (p._hasParticles) {
       p._fadeLeft = p.startLifetime;
+    }
   });
 }
 

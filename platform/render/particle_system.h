@@ -1,11 +1,9 @@
 #pragma once
-// A particle system as state: whether it emits, whether particles are still alive, and the
-// module values that effects tune. Nothing is simulated beyond that: while it plays it
-// emits; stopped with StopEmitting its last particles live on for startLifetime seconds
-// (scaled time), then it stops playing; stopped with StopEmittingAndClear (or cleared) it
-// has none at once. With `withChildren` the call also reaches every particle system below
-// the object, inactive ones included.
-#include "platform/engine/maths.h"
+// A particle system as state: whether it emits and whether particles are still alive.
+// Nothing is simulated beyond that: while it plays it emits; stopped with StopEmitting its
+// last particles live on for startLifetime seconds (scaled time), then it stops playing;
+// stopped with StopEmittingAndClear (or cleared) it has none at once. With `withChildren`
+// the call also reaches every particle system below the object, inactive ones included.
 #include "platform/engine/object.h"
 
 namespace engine::render {
@@ -14,6 +12,7 @@ class ParticleSystem : public Behaviour {
  public:
   enum class StopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
+  // The module values effects tune (nothing reads them but the effects and tests).
   struct MainModule {
     float gravityModifier = 0.f;
   };
@@ -39,12 +38,12 @@ class ParticleSystem : public Behaviour {
   // How many times Play reached this system (tests).
   int playCount() const { return _plays; }
 
+  float startLifetime = 1.f;
+
   MainModule& main() { return _main; }
   VelocityOverLifetimeModule& velocityOverLifetime() { return _velocityOverLifetime; }
   RotationBySpeedModule& rotationBySpeed() { return _rotationBySpeed; }
   CollisionModule& collision() { return _collision; }
-
-  float startLifetime = 1.f;
 
   void Update() override;
 

@@ -25,7 +25,11 @@ Material* Renderer::material() {
 std::vector<Material*> Renderer::materials() {
   std::vector<Material*> out;
   for (size_t i = 0; i < _materials.size(); ++i) {
-    if (_materials[i] && !_instanced[i]) {
+    if (!_materials[i]) {
+      out.push_back(nullptr);
+      continue;
+    }
+    if (!_instanced[i]) {
       auto copy = std::make_shared<Material>(*_materials[i]);
       copy->name = _materials[i]->name + " (Instance)";
       _materials[i] = std::move(copy);
@@ -37,5 +41,21 @@ std::vector<Material*> Renderer::materials() {
 }
 
 Bounds Renderer::bounds() const { return _localBounds.Transformed(transform()->localToWorldMatrix()); }
+
+void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+  _mesh = std::move(mesh);
+  _weights.assign(_mesh ? static_cast<size_t>(_mesh->blendShapeCount()) : 0u, 0.f);
+  if (_mesh) SetLocalBounds(_mesh->bounds);
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= _weights.size()) return 0.f;
+  return _weights[static_cast<size_t>(index)];
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+  if (index < 0 || static_cast<size_t>(index) >= _weights.size()) return;
+  _weights[static_cast<size_t>(index)] = weight;
+}
 
 }  // namespace engine::render

@@ -110,6 +110,13 @@ void Animator::Enter(const std::string& stateName, float normalizedTime) {
     }
   }
   _current = info;
+  auto behaviours = _stateBehaviours;
+  for (const auto& [state, behaviour] : behaviours)
+    if (state == stateName) behaviour->OnStateEnter(*this, info, 0);
+}
+
+void Animator::AddStateBehaviour(const std::string& stateName, std::shared_ptr<AnimatorStateBehaviour> behaviour) {
+  if (behaviour) _stateBehaviours.emplace_back(stateName, std::move(behaviour));
 }
 
 void Animator::Play(const std::string& stateName, int /*layer*/, float normalizedTime) {

@@ -16,9 +16,12 @@
 // parameters keep their values. A state named in Play that the controller does not define
 // plays the clip of that name (or nothing, with length 0).
 // After each update the UI behaviours on the object hear OnDidApplyAnimationProperties.
+// State behaviours attached to a state hear OnStateEnter whenever that state becomes current
+// (the default state on enable, a Play, a transition).
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -100,6 +103,16 @@ struct AnimatorStateInfo {
   bool IsName(const std::string& stateName) const { return !name.empty() && name == stateName; }
 };
 
+class Animator;
+
+// Logic attached to one state of an animator: told each time the animator enters that state
+// (after the state has become current).
+class AnimatorStateBehaviour {
+ public:
+  virtual ~AnimatorStateBehaviour() = default;
+  virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) = 0;
+};
+
 class Animator : public Behaviour {
  public:
   enum class UpdateMode { Normal = 0, UnscaledTime = 2 };
@@ -133,6 +146,16 @@ class Animator : public Behaviour {
   void SetInteger(const std::string& name, int value);
   int GetInteger(const std::string& name) const;
 
+  // Attaches a state behaviour to the named state of this animator.
+  void AddStateBehaviour(const std::string& stateName, std::shared_ptr<AnimatorStateBehaviour> behaviour);
+  // The first attached state behaviour of type T (none when there is none).
+  template <typename T>
+  T* GetBehaviour() const {
+    for (const auto& [state, b] : _stateBehaviours)
+      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+  }
+
   // Runs one update by hand (tests); the engine runs it every frame.
   void Advance(float dt);
 
@@ -153,6 +176,7 @@ class Animator : public Behaviour {
   void ResetParameters();
 
   std::shared_ptr<RuntimeAnimatorController> _controller;
+  std::vector<std::pair<std::string, std::shared_ptr<AnimatorStateBehaviour>>> _stateBehaviours;
   std::map<int, Param> _params;
   AnimatorStateInfo _current;
   std::string _pending;

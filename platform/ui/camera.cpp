@@ -55,6 +55,13 @@ void PipelineCameraData::AddToCameraStack(Camera* camera) {
   if (camera) _cameraStack.emplace_back(camera);
 }
 
+void PipelineCameraData::InsertIntoCameraStack(int index, Camera* camera) {
+  if (!camera) return;
+  std::erase_if(_cameraStack, [](const Ref<Camera>& c) { return !c; });
+  size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), _cameraStack.size());
+  _cameraStack.insert(_cameraStack.begin() + static_cast<std::ptrdiff_t>(at), Ref<Camera>(camera));
+}
+
 void PipelineCameraData::RemoveFromCameraStack(Camera* camera) {
   std::erase_if(_cameraStack, [camera](const Ref<Camera>& c) { return !c || c.get() == camera; });
 }

@@ -63,12 +63,18 @@ class PipelineCameraData : public Behaviour {
   // Overlay cameras drawn over this base camera, in order; destroyed ones drop out.
   std::vector<Camera*> cameraStack() const;
   void AddToCameraStack(Camera* camera);
+  // Inserts at `index` (clamped to the stack's size; 0 is the first one drawn over the base).
+  void InsertIntoCameraStack(int index, Camera* camera);
   void RemoveFromCameraStack(Camera* camera);
+  // Which of the render pipeline's renderers draws this camera.
+  int rendererIndex() const { return _rendererIndex; }
+  void SetRenderer(int index) { _rendererIndex = index; }
 
  private:
   RenderType _renderType = RenderType::Base;
   bool _renderShadows = true;
   std::vector<Ref<Camera>> _cameraStack;
+  int _rendererIndex = 0;
 };
 
 // Which render pipeline the project's graphics settings name ("" for the built-in one).
