@@ -8,6 +8,7 @@
 #include "platform/localization/localized_text.h"
 #include "platform/ui/slider.h"
 #include "screens/bootstrap/bootstrap_ui.h"
+#include "screens/collection/collection_templates.h"
 #include "screens/menu/hud_footer_btn.h"
 #include "screens/menu/hud_footer_collection_btn.h"
 #include "screens/menu/hud_footer_home_btn.h"
@@ -17,6 +18,8 @@
 #include "screens/menu/menu_hud.h"
 #include "screens/screen_addresses.h"
 #include "screens/templates/template_kit.h"
+#include "screens/utilities/utility_templates.h"
+#include "screens/visuals/zepho_typography.h"
 #include "screens/widgets/snap_scroll_list.h"
 #include "screens/windows/download_size_window.h"
 #include "screens/windows/instructions.h"
@@ -38,10 +41,7 @@ using templates::WindowSettings;
 constexpr engine::Color kShade{0, 0, 0, 0.6f};
 
 void Register(const ScreenAddress& address, const std::string& name, engine::content::TemplateBuilder build) {
-  // Under the GUID the references carry (built-in content), and under the address the
-  // content catalogue names when the template travels in a bundle.
-  engine::content::Addressables::RegisterTemplate(address.guid, name, build);
-  engine::content::Addressables::RegisterTemplate(address.address, name, std::move(build));
+  templates::RegisterTemplate(address, name, std::move(build));
 }
 
 // ---- the shell's own windows ----
@@ -253,6 +253,7 @@ const WindowPrefab& BootstrapUITemplate() {
 
 void RegisterScreenTemplates() {
   Instructions::RegisterType();
+  ZephoTypography::RegisterType();
   Register(screens::MENU_HUD, "MenuHUD", BuildMenuHUD);
   Register(screens::BEHIND_HUD_LOADING, "BehindHUDLoading",
            [](GameObject& o) { BuildFullScreenLoading(o, WindowLayers::Foreground); });
@@ -267,6 +268,8 @@ void RegisterScreenTemplates() {
            [](GameObject& o) { BuildDownloadSizeWindow(o, true); });
   for (const char* key : {screens::EMPTY_SCENE.guid, screens::EMPTY_SCENE.address})
     engine::content::Addressables::RegisterScene(key, "Empty", [](engine::Scene&) {});
+  RegisterUtilityTemplates();
+  RegisterCollectionTemplates();
   KuvoUIContent::RegisterBuiltIn();
   if (UI::Instance()) ConfigureLayerContent();
 }

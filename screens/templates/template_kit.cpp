@@ -30,6 +30,18 @@ engine::ui::Text* AddText(engine::GameObject& parent, const std::string& name, c
   return t;
 }
 
+engine::localization::LocalizedText* AddLocalizedText(engine::GameObject& parent, const std::string& name,
+                                                      const Place& place, const std::string& term) {
+  engine::ui::Text* text = AddText(parent, name, place);
+  auto* localized = text->gameObject()->AddComponent<engine::localization::LocalizedText>();
+  engine::Ref<engine::ui::Text> target(text);
+  localized->onTextChanged.AddScoped(text, [target](const std::string& s) {
+    if (auto* t = target.get()) t->SetText(s);
+  });
+  if (!term.empty()) localized->SetTerm(term);
+  return localized;
+}
+
 engine::ui::Button* AddButton(engine::GameObject& parent, const std::string& name, const Place& place,
                               const std::string& label) {
   engine::GameObject* o = AddRect(parent, name, place);
@@ -37,6 +49,11 @@ engine::ui::Button* AddButton(engine::GameObject& parent, const std::string& nam
   auto* button = o->AddComponent<engine::ui::Button>();
   AddText(*o, "Label", Place::Fill(), label);
   return button;
+}
+
+void RegisterTemplate(const ScreenAddress& address, const std::string& name, engine::content::TemplateBuilder build) {
+  engine::content::Addressables::RegisterTemplate(address.guid, name, build);
+  engine::content::Addressables::RegisterTemplate(address.address, name, std::move(build));
 }
 
 void PrepareWindowRoot(engine::GameObject& root) {

@@ -7,11 +7,14 @@
 
 #include "framework/ui/window.h"
 #include "framework/ui/window_layers.h"
+#include "platform/content/addressables.h"
 #include "platform/engine/object.h"
+#include "platform/localization/localized_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "screens/screen_addresses.h"
 
 namespace ca::zepho::ui::templates {
 
@@ -36,6 +39,10 @@ engine::ui::Image* AddImage(engine::GameObject& parent, const std::string& name,
                             engine::Color color = engine::Color::white());
 engine::ui::Text* AddText(engine::GameObject& parent, const std::string& name, const Place& place,
                           const std::string& text = "");
+// A text that shows a term's translation (the term may be set later on the returned
+// component, which keeps the text up to date).
+engine::localization::LocalizedText* AddLocalizedText(engine::GameObject& parent, const std::string& name,
+                                                      const Place& place, const std::string& term = "");
 // A button with its image and a "Label" text.
 engine::ui::Button* AddButton(engine::GameObject& parent, const std::string& name, const Place& place,
                               const std::string& label = "");
@@ -51,6 +58,11 @@ struct WindowSettings {
 // then the window component itself.
 template <typename TWindow>
 TWindow* MakeWindowRoot(engine::GameObject& root, const WindowSettings& settings);
+
+// Registers a template as built-in content under the address's GUID (the key references
+// carry) and under the address itself (the key the content catalogue names when the
+// template travels in a bundle).
+void RegisterTemplate(const ScreenAddress& address, const std::string& name, engine::content::TemplateBuilder build);
 
 void PrepareWindowRoot(engine::GameObject& root);
 void ApplyWindowSettings(Window& window, const WindowSettings& settings);

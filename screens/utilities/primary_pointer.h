@@ -1,0 +1,17 @@
+#pragma once
+// The primary pointer: the first finger on a touch screen, else the mouse's left button.
+#include "platform/engine/input.h"
+
+namespace ca::zepho {
+
+class PrimaryPointer {
+ public:
+  // A finger touches the screen, or the left button is down.
+  static bool IsHeld() { return engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0); }
+  // Where it is on the screen now.
+  static engine::Vector2 Position() {
+    return engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::mousePosition();
+  }
+};
+
+}  // namespace ca::zepho
