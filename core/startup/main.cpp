@@ -7,6 +7,7 @@
 #include "framework/mobile/permission_request.h"
 #include "framework/mobile/permissions.h"
 #include "framework/ui/ui.h"
+#include "platform/engine/log.h"
 #include "screens/menu/menu_hud.h"
 
 namespace ca::zepho {
@@ -19,6 +20,12 @@ void Main::Awake() {
         if (!request) return;
         if (request->_status() == mobile::Permissions::Status::Undetermined) {
           request->AcceptRequest();
+          return;
+        }
+        // Without a popup to ask in, the request would wait for ever: it is refused.
+        if (popup.RuntimeKey().empty()) {
+          engine::Debug::LogWarning("No in-app permission popup is set: the permission request is denied");
+          request->DenyRequest();
           return;
         }
         ui::UI::Open(popup, std::any(request), {}, true, true);

@@ -40,6 +40,7 @@
 #include "screens/screen_templates.h"
 #include "video/video_templates.h"
 #include "scan/scan_views.h"
+#include "screens/utilities/permission_popup.h"
 
 namespace kuvo {
 
@@ -96,8 +97,9 @@ void RegisterAppContent(const fs::path& contentCatalog) {
     auto document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_discarded()) ca::zepho::PaddockSampleContent::Register(document);
   }
-  ca::zepho::StartupScene::RegisterMainScene(StartupHost::MAIN_SCENE, "Main",
-                                             ca::zepho::ui::WindowReference(ca::zepho::ui::screens::MENU_HUD.guid));
+  ca::zepho::StartupScene::RegisterMainScene(
+      StartupHost::MAIN_SCENE, "Main", ca::zepho::ui::WindowReference(ca::zepho::ui::screens::MENU_HUD.guid),
+      ca::zepho::ui::WindowReference(ca::zepho::PermissionPopup::ADDRESS.guid));
 }
 
 StartupHost::StartupHost(StartupHostOptions options, std::ostream& out) : _options(std::move(options)), _out(out) {
