@@ -9,6 +9,9 @@ namespace ca::zepho::orvinet {
 
 class GameManager : public GameManagerBase<GameManager> {
  public:
+  // The world ends in water in front of the dinosaur. Set before the world is generated and
+  // never changed after: the terrain reads it.
+  bool _isUnderwater = false;
   void End(bool win) { MarkEnded(win); }
 };
 

@@ -253,6 +253,14 @@ void GameObject::Reparent(GameObject* newParent, int index) {
   }
 }
 
+void GameObject::SetLayer(int layer) {
+  if (_layer == layer) return;
+  _layer = layer;
+  auto comps = _components;
+  for (auto& c : comps)
+    if (!c->IsDestroyed()) Engine::InvokeHook(c.get(), "OnLayerChanged", [&c] { c->OnLayerChanged(); });
+}
+
 std::string GameObject::Path() const {
   std::string p = _name;
   for (const GameObject* o = _parent; o; o = o->_parent) p = o->_name + "/" + p;

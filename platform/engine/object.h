@@ -122,6 +122,8 @@ class Component : public Object {
   // Hooks for rectangles and hierarchy changes, sent to every component of the object.
   virtual void OnRectTransformDimensionsChange() {}
   virtual void OnTransformParentChanged() {}
+  // Sent to every component of an object whose layer changes.
+  virtual void OnLayerChanged() {}
 
  protected:
   void DestroyNow() override;
@@ -226,6 +228,12 @@ class Transform : public Component {
   // Called when the transform is replaced by a subclass (a rectangle transform).
   virtual void CopyFrom(const Transform& other);
 
+  // Grows with every change of any transform's local values or parent (main thread), so
+  // that caches of world placement, such as the physics queries', know when to look again.
+  static std::uint64_t changeCount() { return _changeCount; }
+  // Grows with every change of this transform's local values or parent.
+  std::uint64_t version() const { return _version; }
+
  protected:
   virtual void OnLocalChanged() {}
 
@@ -233,6 +241,8 @@ class Transform : public Component {
   Vector3 _localPosition{0, 0, 0};
   Quaternion _localRotation = Quaternion::identity();
   Vector3 _localScale{1, 1, 1};
+  static inline std::uint64_t _changeCount = 0;
+  std::uint64_t _version = 0;
 };
 
 // A node of the scene tree.
@@ -264,9 +274,13 @@ class GameObject final : public Object {
   void SetActive(bool value);
 
   int layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  // Components hear of a change through OnLayerChanged.
+  void SetLayer(int layer);
   const std::string& tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
+  // The authoring hint that the object never moves (state only: nothing batches or bakes).
+  bool isStatic() const { return _isStatic; }
+  void SetStatic(bool value) { _isStatic = value; }
 
   template <typename T, typename... A>
   T* AddComponent(A&&... args);
@@ -317,6 +331,7 @@ class GameObject final : public Object {
   bool _activeSelf = true;
   bool _constructing = false;
   int _layer = 0;
+  bool _isStatic = false;
   std::string _tag = "Untagged";
 };
 

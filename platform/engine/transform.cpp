@@ -41,6 +41,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 ws = lossyScale();
   bool wasActive = self->activeInHierarchy();
   self->Reparent(newParent ? newParent->gameObject() : nullptr);
+  ++_changeCount;
+  ++_version;
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
@@ -115,14 +117,20 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::SetLocalPosition(const Vector3& v) {
   _localPosition = v;
+  ++_changeCount;
+  ++_version;
   OnLocalChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
   _localRotation = q;
+  ++_changeCount;
+  ++_version;
   OnLocalChanged();
 }
 void Transform::SetLocalScale(const Vector3& v) {
   _localScale = v;
+  ++_changeCount;
+  ++_version;
   OnLocalChanged();
 }
 
@@ -181,6 +189,8 @@ void Transform::CopyFrom(const Transform& other) {
   _localPosition = other._localPosition;
   _localRotation = other._localRotation;
   _localScale = other._localScale;
+  ++_changeCount;
+  ++_version;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/texture/texture2d.h"
 
+#include <stdexcept>
+
 #include <atomic>
 #include <cstdint>
 
@@ -75,16 +77,39 @@ std::optional<ImageSize> ReadImageSize(std::string_view bytes) {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : _width(width), _height(height), _format(format), _mipChain(mipChain) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size");
   ++g_live;
 }
+
+namespace {
+const Color kUnwritten(0.8f, 0.8f, 0.8f, 1.f);
+}  // namespace
+
+int Texture2D::Index(int x, int y) const {
+  auto fold = [this](int v, int size) {
+    if (_wrapMode == TextureWrapMode::Clamp) return v < 0 ? 0 : (v >= size ? size - 1 : v);
+    int m = v % size;
+    return m < 0 ? m + size : m;
+  };
+  return fold(y, _height) * _width + fold(x, _width);
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+  if (_format == TextureFormat::RGB24) color.a = 1.f;
+  if (_pixels.empty()) _pixels.assign(static_cast<size_t>(_width) * _height, kUnwritten);
+  _pixels[Index(x, y)] = color;
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return _pixels.empty() ? kUnwritten : _pixels[Index(x, y)]; }
 
 Texture2D::~Texture2D() { --g_live; }
 
 bool Texture2D::LoadImage(std::string_view bytes) {
   auto size = ReadImageSize(bytes);
-  if (!size) return false;
+  if (!size || size->width <= 0 || size->height <= 0) return false;
   _width = size->width;
   _height = size->height;
+  _pixels.clear();
   return true;
 }
 

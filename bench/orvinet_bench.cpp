@@ -1,0 +1,128 @@
+// The Orvinet world's generation: the trail with its map, one chunk's work on a worker, and a
+// whole world from seed to the game's callback (workers, meshes, colliders, dressing).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "games/orvinet/decoration.h"
+#include "games/orvinet/object_generator.h"
+#include "games/orvinet/obstacle.h"
+#include "games/orvinet/obstacle_chunk.h"
+#include "games/orvinet/path_generator.h"
+#include "games/orvinet/terrain_chunk.h"
+#include "games/orvinet/terrain_generator.h"
+#include "games/orvinet/threaded_data_requester.h"
+#include "games/orvinet/truck_orvinet.h"
+#include "games/orvinet/world_generator.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/ui/camera.h"
+#include "platform/world/collider.h"
+
+namespace {
+
+using namespace ca::zepho::orvinet;
+using engine::GameObject;
+
+constexpr int kGround = 11;
+
+void FreshEngine() {
+  engine::Engine::Initialize(engine::EngineConfig{});
+  engine::Debug::SetMinimumPrintedLevel(engine::LogType::Error);
+}
+
+void BM_Trail(benchmark::State& state) {
+  FreshEngine();
+  auto* paths = GameObject::Create("World")->AddComponent<PathGenerator>();
+  int seed = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(paths->Initialize(++seed));
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_Trail)->Unit(benchmark::kMillisecond);
+
+void BM_NoiseMap29(benchmark::State& state) {
+  NoiseSettings settings;
+  float x = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(TerrainChunk::GenerateNoiseMap(29, 29, settings, {x += 26, 52}, 9));
+}
+BENCHMARK(BM_NoiseMap29)->Unit(benchmark::kMicrosecond);
+
+void BM_ChunkWork(benchmark::State& state) {
+  TerrainChunk::WorkInput input;
+  input.seed = 9;
+  input.heightMapSettings._heightCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  const float w = input.meshSettings._meshWorldSize;
+  float x = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(TerrainChunk::BuildMeshData(input, {(x += 1) * w, 3 * w}));
+}
+BENCHMARK(BM_ChunkWork)->Unit(benchmark::kMicrosecond);
+
+// A world of the default trail seen as far as the argument, dressed with one obstacle and
+// one decoration type.
+void BM_WorldGen(benchmark::State& state) {
+  const float farClip = static_cast<float>(state.range(0));
+  int seed = 1;
+  int chunks = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreshEngine();
+    auto* requester = GameObject::Create("Requester")->AddComponent<ThreadedDataRequester>();
+    auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetFarClipPlane(farClip);
+    auto* truck = GameObject::Create("Truck")->AddComponent<TruckOrvinet>();
+    auto* typesObject = GameObject::Create("Types");
+    typesObject->SetActive(false);
+    auto* obstacles = typesObject->AddComponent<ObstacleGenerator>();
+    obstacles->_obstaclesList = {{{"Rock", [](GameObject& o) {
+                                     o.SetLayer(12);
+                                     auto* rock = o.AddComponent<Obstacle>();
+                                     rock->_obj = GameObject::Create("Mesh", o.transform());
+                                     o.AddComponent<engine::SphereCollider>();
+                                   }},
+                                  1}};
+    auto* decorations = typesObject->AddComponent<DecorationGenerator>();
+    decorations->_decorationList = {{{"Bush", [](GameObject& o) { o.AddComponent<Decoration>(); }}, 1}};
+    typesObject->SetActive(true);
+    auto* world = GameObject::Create("World");
+    auto* paths = world->AddComponent<PathGenerator>();
+    auto* terrain = world->AddComponent<TerrainGenerator>();
+    auto* generator = world->AddComponent<WorldGenerator>();
+    paths->_truckOrvinet = truck;
+    paths->_groundLayerMask = 1 << kGround;
+    terrain->_camera = camera;
+    terrain->_orvinet = truck;
+    terrain->_heightMapSettings._heightCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    engine::Ref<ObstacleGenerator> obstacleRef(obstacles);
+    engine::Ref<DecorationGenerator> decorationRef(decorations);
+    terrain->_prefab = {"TerrainChunk", [obstacleRef, decorationRef](GameObject& o) {
+                          o.SetLayer(kGround);
+                          o.AddComponent<engine::MeshFilter>();
+                          o.AddComponent<engine::MeshRenderer>();
+                          o.AddComponent<engine::MeshCollider>();
+                          o.AddComponent<TerrainChunk>();
+                          auto* dressing = GameObject::Create("Obstacles", o.transform())->AddComponent<ObstacleChunk>();
+                          dressing->_obstacles = obstacleRef;
+                          dressing->_decorations = decorationRef;
+                          dressing->_obstaclesQuantity = 12;
+                          dressing->_pathClearingRadius = 2;
+                          dressing->_decorationDensity = 0.02f;
+                          dressing->_ground = 1 << kGround;
+                        }};
+    bool over = false;
+    state.ResumeTiming();
+    generator->Initialize(++seed, [&over] { over = true; });
+    while (!over) {
+      requester->WaitForWorkers();
+      engine::Engine::Step(1.0 / 30.0);
+    }
+    state.PauseTiming();
+    chunks = terrain->_bounds().count();
+    engine::Engine::ResetForTests();
+    state.ResumeTiming();
+  }
+  state.counters["chunks"] = chunks;
+}
+BENCHMARK(BM_WorldGen)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "games/orvinet/collectible_generator.h"
+
+namespace ca::zepho::orvinet {
+
+void CollectibleGenerator::Initialize() { ++_initialized; }
+
+}  // namespace ca::zepho::orvinet
