@@ -14,7 +14,7 @@
 #include "platform/content/addressables.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
-#include "platform/physics/physics.h"
+#include "platform/world/collider.h"
 #include "platform/render/lighting.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
@@ -88,9 +88,9 @@ engine::ui::Animator* BuildBody(GameObject& root, bool legacy) {
   auto shape = std::make_shared<engine::render::Mesh>("Body", std::vector<std::string>{"EyelidL", "EyelidR"});
   shape->bounds = engine::render::Bounds({0, 1, 0}, {1.5f, 2.f, 3.f});
   mesh->SetSharedMesh(shape);
-  auto* collider = body->AddComponent<engine::physics::BoxCollider>();
-  collider->center = shape->bounds.center;
-  collider->size = shape->bounds.size();
+  auto* collider = body->AddComponent<engine::BoxCollider>();
+  collider->SetCenter(shape->bounds.center);
+  collider->SetSize(shape->bounds.size());
   return animator;
 }
 

@@ -2,7 +2,8 @@
 
 #include "platform/device/screen.h"
 #include "platform/engine/log.h"
-#include "platform/physics/physics.h"
+#include "platform/world/collider.h"
+#include "platform/world/physics.h"
 #include "platform/render/camera_projection.h"
 #include "platform/touch/gestures.h"
 #include "platform/ui/animator.h"
@@ -35,8 +36,8 @@ void TapDinoToRoar::RaycastDino(engine::Vector3 touchPos) {
         h = static_cast<float>(engine::device::Screen::height());
   if (w <= 0 || h <= 0) return;
   auto ray = engine::render::ViewportPointToRay(*camera, {touchPos.x / w, touchPos.y / h});
-  engine::physics::RaycastHit hit;
-  if (!engine::physics::Physics::Raycast(ray, hit, MAX_DISTANCE)) return;
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, MAX_DISTANCE, engine::Physics::AllLayers)) return;
   auto* model = hit.collider->GetComponentInParent<DinosaurPrefabUpdated>();
   if (!model) return;
   auto* animator = model->GetComponentInChildren<engine::ui::Animator>();

@@ -10,7 +10,7 @@
 #include "platform/device/screen.h"
 #include "platform/engine/input.h"
 #include "platform/engine/resources.h"
-#include "platform/physics/physics.h"
+#include "platform/world/collider.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -119,8 +119,8 @@ TEST_F(TapTest, TapsOnTheSceneryOrTheInterfaceDoNothing) {
   EXPECT_TRUE(tap->_lastTriggers.empty()) << "the ray misses the model";
 
   auto* wall = GameObject::Create("Wall");
-  auto* box = wall->AddComponent<engine::physics::BoxCollider>();
-  box->size = {50, 50, 1};
+  auto* box = wall->AddComponent<engine::BoxCollider>();
+  box->SetSize({50, 50, 1});
   wall->transform()->SetPosition({0, 0, -5});
   Input::SetTouches({{0, {500, 1000}, {}, TouchPhase::Began, 1}});
   Step();
