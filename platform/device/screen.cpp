@@ -11,6 +11,7 @@ struct ScreenState {
   int portraitWidth = 1080, portraitHeight = 1920;
   float dpi = 420.f;
   bool fullScreen = true;
+  int sleepTimeout = SleepTimeout::SystemSetting;
   bool safeAreaSet = false;
   Rect safeArea;
   ScreenOrientation shown = ScreenOrientation::Portrait;
@@ -41,6 +42,9 @@ bool IsLandscape(ScreenOrientation o) {
 }
 
 }  // namespace
+
+int Screen::sleepTimeout() { return S().sleepTimeout; }
+void Screen::SetSleepTimeout(int value) { S().sleepTimeout = value; }
 
 int Screen::width() { return IsLandscape(S().shown) ? S().portraitHeight : S().portraitWidth; }
 int Screen::height() { return IsLandscape(S().shown) ? S().portraitWidth : S().portraitHeight; }
@@ -145,6 +149,7 @@ void Screen::ResetForTests() {
   s.portraitHeight = 1920;
   s.dpi = 420.f;
   s.fullScreen = true;
+  s.sleepTimeout = SleepTimeout::SystemSetting;
   s.safeAreaSet = false;
   s.shown = s.requested = ScreenOrientation::Portrait;
   s.physical = PhysicalOrientation::Portrait;

@@ -27,6 +27,12 @@ enum class PhysicalOrientation {
   FaceDown = 6,
 };
 
+// Values of the screen's sleep time-out that are not a number of seconds.
+struct SleepTimeout {
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+};
+
 struct Resolution {
   int width = 0;
   int height = 0;
@@ -43,6 +49,9 @@ class Screen {
   static bool fullScreen();
   static void SetFullScreen(bool value);
   static void SetResolution(int width, int height, bool fullScreen);
+  // Seconds without a touch before the screen dims and sleeps, or a SleepTimeout value.
+  static int sleepTimeout();
+  static void SetSleepTimeout(int value);
 
   // The orientation the screen shows. Setting it to a fixed value turns the screen there
   // (width and height swap between portrait and landscape); AutoRotation lets the screen
