@@ -29,9 +29,20 @@
 
 namespace engine::ui {
 
+// A function of the animated object's components that a clip calls at a time of its own.
+struct AnimationEvent {
+  std::string functionName;
+  float time = 0;  // seconds from the clip's start
+};
+
 struct AnimationClip {
+  AnimationClip() = default;
+  AnimationClip(std::string clipName, float clipLength, std::vector<AnimationEvent> clipEvents = {})
+      : name(std::move(clipName)), length(clipLength), events(std::move(clipEvents)) {}
+
   std::string name;
   float length = 0;
+  std::vector<AnimationEvent> events;
 };
 
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };

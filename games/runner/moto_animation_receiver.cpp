@@ -1,0 +1,17 @@
+#include "games/runner/moto_animation_receiver.h"
+
+#include "games/runner/moto_controller.h"
+
+namespace ca::zepho {
+
+void MotoAnimationReceiver::Awake() { _controller = GetComponentInParent<runner::MotoController>(true); }
+
+void MotoAnimationReceiver::StrafeEnd() {
+  if (auto* c = _controller.get()) c->StrafeEnd();
+}
+
+void MotoAnimationReceiver::SlideEnd() {
+  if (auto* c = _controller.get()) c->SlideEnd();
+}
+
+}  // namespace ca::zepho
