@@ -183,7 +183,9 @@ TEST_F(DownloaderTest, TheBudgetEndsTheAsking) {
     auto d = NewDownloader();
     d->DownloadFile(channels, Method::DOWNLOAD_MULTIPLE, true);
     RunOut();
-    EXPECT_EQ(completions, 1) << c.budget;
+    std::string seen;
+    for (const auto& [e, what] : errors) seen += " / " + what;
+    EXPECT_EQ(completions, 1) << c.budget << seen;
     EXPECT_EQ(service.callCount() - before, c.asked) << c.budget;
     EXPECT_EQ(fs::exists(CmsFolder() / "kuvo-localization"), c.asked == 3) << c.budget;
     EXPECT_TRUE(fs::exists(CmsFolder() / "kuvo-game-list")) << c.budget;
