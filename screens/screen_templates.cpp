@@ -8,6 +8,7 @@
 #include "platform/localization/localized_text.h"
 #include "platform/ui/slider.h"
 #include "screens/bootstrap/bootstrap_ui.h"
+#include "screens/cards/card_templates.h"
 #include "screens/collection/collection_templates.h"
 #include "screens/menu/hud_footer_btn.h"
 #include "screens/menu/hud_footer_collection_btn.h"
@@ -270,6 +271,7 @@ void RegisterScreenTemplates() {
     engine::content::Addressables::RegisterScene(key, "Empty", [](engine::Scene&) {});
   RegisterUtilityTemplates();
   RegisterCollectionTemplates();
+  RegisterCardTemplates();
   KuvoUIContent::RegisterBuiltIn();
   if (UI::Instance()) ConfigureLayerContent();
 }

@@ -1,0 +1,144 @@
+#include "screens/cards/card_templates.h"
+
+#include <string>
+
+#include "core/analytics/analytics_feature.h"
+#include "platform/media/legacy_animation.h"
+#include "platform/ui/canvas_group.h"
+#include "screens/cards/ar_shortcut.h"
+#include "screens/cards/dino_window_orvinet.h"
+#include "screens/cards/game_shortcut.h"
+#include "screens/cards/toggle_day_night.h"
+#include "screens/cards/wishlist_button.h"
+#include "screens/collection/collection_templates.h"
+#include "screens/templates/template_kit.h"
+#include "screens/utilities/call_to_action.h"
+#include "video/video_dinosaur.h"
+
+namespace ca::zepho::ui {
+namespace {
+
+using engine::GameObject;
+using templates::AddButton;
+using templates::AddImage;
+using templates::AddLocalizedText;
+using templates::AddRect;
+using templates::Place;
+
+template <typename TWindow>
+void Bind(engine::ui::Button* button, TWindow* window, void (TWindow::*action)()) {
+  engine::Ref<TWindow> self(window);
+  button->onClick().Add([self, action] {
+    if (auto* w = self.get()) (w->*action)();
+  });
+}
+
+void BuildStar(GameObject& root) {
+  auto* rt = root.AddComponent<engine::ui::RectTransform>();
+  rt->SetSizeDelta({90, 90});
+  root.AddComponent<engine::ui::Image>()->SetSprite(CardSprites::MOVING_STAR);
+  root.AddComponent<engine::ui::CanvasGroup>();
+}
+
+template <typename TShortcut>
+TShortcut* AddARShortcut(GameObject& holder, const std::string& name, float x, Analytics::FeatureName feature) {
+  engine::ui::Button* button = AddButton(holder, name, Place::At({x, 0.5f}, {160, 160}));
+  auto* shortcut = button->gameObject()->template AddComponent<TShortcut>();
+  auto* analytics = button->gameObject()->template AddComponent<AnalyticsFeature>();
+  analytics->_featureName = feature;
+  analytics->_skipOnEnable = true;
+  engine::Ref<TShortcut> self(shortcut);
+  button->onClick().Add([self] {
+    if (auto* s = self.get()) s->OpenAR();
+  });
+  return shortcut;
+}
+
+template <typename TCard>
+TCard* BuildCard(GameObject& root) {
+  auto* card = templates::MakeWindowRoot<TCard>(
+      root, {WindowLayers::Middleground, Window::BackBehaviour::Custom, false, true});
+  card->_mainScene = engine::content::AssetReference(screens::MAIN_SCENE.guid);
+  card->_collection = WindowReference(screens::COLLECTION.guid);
+  card->_scanRef = WindowReference(screens::SCAN_WINDOW.guid);
+
+  AddLocalizedText(root, "Name", Place::Band(0.88f, 0.95f), CardTerms::TITLE);
+  engine::Ref<DinoWindowBase> self(card);
+  AddButton(root, "Back", Place::At({0.08f, 0.92f}, {120, 120}), "<")->onClick().Add([self] {
+    if (auto* w = self.get()) w->BackButton();
+  });
+  Bind<DinoWindowBase>(AddButton(root, "Previous", Place::At({0.06f, 0.5f}, {100, 160}), "<"), card,
+                       &DinoWindowBase::Previous);
+  Bind<DinoWindowBase>(AddButton(root, "Next", Place::At({0.94f, 0.5f}, {100, 160}), ">"), card,
+                       &DinoWindowBase::Next);
+
+  engine::ui::Button* scan = AddButton(root, "Scan", Place::At({0.5f, 0.12f}, {400, 140}));
+  card->_scanButton = scan->gameObject();
+  Bind<DinoWindowUpdated>(scan, card, &DinoWindowUpdated::OpenScan);
+
+  engine::ui::Button* video = AddButton(root, "Video", Place::At({0.85f, 0.12f}, {140, 140}));
+  card->_videoButton = video->gameObject();
+  // The video list answers the card through SetVideoButton.
+  root.AddComponent<VideoDinosaur>()->_videoPlayerPanel = WindowReference(screens::VIDEO_PLAYER_PANEL.guid);
+
+  GameObject* ar = AddRect(root, "AR", Place::Band(0.05f, 0.2f));
+  card->_arLabButton = ar;
+  AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab);
+  AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW);
+
+  GameObject* wishlist = AddRect(root, "Wishlist", Place::At({0.9f, 0.8f}, {120, 120}));
+  engine::ui::Button* starButton = AddButton(*wishlist, "Star", Place::Fill());
+  starButton->GetComponent<engine::ui::Image>()->SetSprite(CardSprites::WISHLISTED);
+  starButton->gameObject()->AddComponent<engine::media::Animation>();
+  auto* star = starButton->gameObject()->AddComponent<WishlistButton>();
+  star->_notWishlisted = CardSprites::NOT_WISHLISTED;
+  star->_movingStarPrefab = {"MovingStar", BuildStar};
+  star->_starGenerator = AddRect(root, "Stars", Place::At({0.9f, 0.8f}, {0, 0}))->transform();
+  card->_wishlist = star;
+
+  engine::ui::Button* dayNight = AddButton(root, "DayNight", Place::At({0.9f, 0.65f}, {120, 120}));
+  auto* toggle = dayNight->gameObject()->AddComponent<ToggleDayNight>();
+  toggle->_button = dayNight;
+  toggle->_loading = WindowReference(screens::BEHIND_HUD_LOADING.guid);
+  toggle->_moonImage = AddImage(*dayNight->gameObject(), "Moon", Place::Fill())->gameObject();
+  toggle->_sunImage = AddImage(*dayNight->gameObject(), "Sun", Place::Fill())->gameObject();
+
+  card->_movingHand = AddRect(root, "MovingHand", Place::At({0.5f, 0.4f}, {200, 200}))->AddComponent<CallToAction>();
+  card->_flare = AddRect(root, "Flare", Place::At({0.5f, 0.4f}, {200, 200}))->AddComponent<CallToAction>();
+  return card;
+}
+
+void BuildUpdatedCard(GameObject& root) { BuildCard<DinoWindowUpdated>(root); }
+
+void BuildOrvinetCard(GameObject& root) {
+  auto* card = BuildCard<DinoWindowOrvinet>(root);
+  GameObject* games = AddRect(root, "Games", Place::Band(0.22f, 0.32f));
+  // The games' content labels, loading and setup windows are the games' own.
+  engine::ui::Button* orvinet = AddButton(*games, "Orvinet", Place::At({0.3f, 0.5f}, {160, 160}));
+  orvinet->gameObject()->AddComponent<GameShortcutDinoCard>();
+  card->_orvinetShortcut = orvinet->gameObject();
+  engine::ui::Button* nurturing = AddButton(*games, "Nurturing", Place::At({0.7f, 0.5f}, {160, 160}));
+  nurturing->gameObject()->AddComponent<GameShortcutDinoCard>();
+  card->_nurturingShortcut = nurturing->gameObject();
+  engine::ui::Image* trophy = AddImage(*games, "Trophy", Place::At({0.5f, 0.5f}, {80, 80}));
+  trophy->gameObject()->SetActive(false);
+  card->_orvinetTrophyImage = trophy;
+  for (int i = 0; i < 3; ++i) card->_orvinetTrophies.push_back(CollectionSprites::Trophy(i));
+  for (int i = 0; i < 3; ++i) {
+    engine::ui::Image* mark =
+        AddImage(*games, "Badge" + std::to_string(i), Place::At({0.8f + 0.06f * i, 0.5f}, {40, 40}));
+    mark->gameObject()->SetActive(false);
+    card->_nurturingBadges.emplace_back(mark->gameObject());
+  }
+}
+
+}  // namespace
+
+void RegisterCardTemplates() {
+  templates::RegisterTemplate(screens::CARD_WILDMERE, "Card_Serie_Wildmere", BuildUpdatedCard);
+  templates::RegisterTemplate(screens::CARD_VANTELO, "Card_Serie_Vantelo", BuildUpdatedCard);
+  templates::RegisterTemplate(screens::CARD_EMBERFALL, "Card_Serie_Emberfall", BuildUpdatedCard);
+  templates::RegisterTemplate(screens::CARD_ORVINET, "Card_Serie_Orvinet", BuildOrvinetCard);
+}
+
+}  // namespace ca::zepho::ui
