@@ -197,12 +197,14 @@ TEST_F(AppHostTest, OnMobileDataTheWifiWarningIsAnsweredAsTold) {
   }
 }
 
-TEST_F(AppHostTest, AMarkerSeenFromTheScanViewUnlocksItsDinosaur) {
+TEST_F(AppHostTest, AMarkerSeenFromTheScanViewUnlocksItsDinosaurAndOpensItsCard) {
   StartBackend();
   std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 201 Vobo22_Medium", "wait 8", "quit"}));
   EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "tapped ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer/Scan",
                             "shown: ScanWindow", "marker 201 (Vobo22_Medium) in view",
-                            R"("event_name":"scan","dino_name":"Raptorix","vumark_id":"M201")"}));
+                            R"("event_name":"scan","dino_name":"Raptorix","vumark_id":"M201")",
+                            // Downloaded, its paddock loaded, its card over it.
+                            "[Middleground] Card_Serie_Wildmere"}));
 }
 
 TEST_F(AppHostTest, BadOptionsAreRefusedBeforeAnythingRuns) {
