@@ -9,6 +9,7 @@
 #include "platform/ui/slider.h"
 #include "screens/bootstrap/bootstrap_ui.h"
 #include "screens/collection/collection_templates.h"
+#include "screens/home/home_templates.h"
 #include "screens/menu/hud_footer_btn.h"
 #include "screens/menu/hud_footer_collection_btn.h"
 #include "screens/menu/hud_footer_home_btn.h"
@@ -270,6 +271,7 @@ void RegisterScreenTemplates() {
     engine::content::Addressables::RegisterScene(key, "Empty", [](engine::Scene&) {});
   RegisterUtilityTemplates();
   RegisterCollectionTemplates();
+  HomeTemplates::Register();
   KuvoUIContent::RegisterBuiltIn();
   if (UI::Instance()) ConfigureLayerContent();
 }
