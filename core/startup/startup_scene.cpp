@@ -14,6 +14,7 @@
 #include "screens/screen_templates.h"
 #include "video/video_controller.h"
 #include "scan/scan_views.h"
+#include "screens/home/home_templates.h"
 #include "content/assets_controller.h"
 #include "content/assets_controllers_holder.h"
 
@@ -73,6 +74,7 @@ void StartupScene::RegisterMainScene(const std::string& key, const std::string& 
     main->_scan = scan;
     root->SetActive(true);
     ScanViews::BuildHomeScanView(*scan, main);
+    ui::HomeTemplates::BuildGlobe(*home);
     // The download controller the screens and the scan views find in the scene; the holder
     // outlives the scene and a reload's second one removes itself.
     auto* assets = GameObject::Create("AssetsControllers");

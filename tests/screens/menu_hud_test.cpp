@@ -264,7 +264,8 @@ TEST_F(MenuHUDTest, ABackgroundWindowWithAShortNameIsNotTheShellsBackground) {
 }
 
 TEST_F(MenuHUDTest, ASectionWithoutItsScreenYetFailsCleanly) {
-  // A fresh registry: no section screen is there.
+  // A fresh registry: only the screens' own templates (the home window among them), no
+  // other section screen.
   engine::content::Addressables::ResetForTests();
   ca::zepho::ui::RegisterScreenTemplates();
   engine::content::Addressables::RegisterScene(screens::MAIN_SCENE.guid, "Main", [](engine::Scene&) {
@@ -273,12 +274,13 @@ TEST_F(MenuHUDTest, ASectionWithoutItsScreenYetFailsCleanly) {
   engine::LogCapture log;
   MenuHUD* hud = OpenShell();
   ASSERT_NE(hud, nullptr);
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, screens::HOME_WINDOW.guid));
+  EXPECT_FALSE(log.Contains(engine::LogType::Warning, screens::HOME_WINDOW.guid));
+  EXPECT_EQ(Showing(WindowLayers::Middleground), "HomeWindow");
   ASSERT_TRUE(TapAndSettle("Footer/Games"));
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, screens::GAMES_WINDOW.guid));
   EXPECT_FALSE(hud->Blocked());
   EXPECT_EQ(MenuHUD::LastOpenButton(), HUDButton::Games);
-  EXPECT_EQ(Layers(), "Background=MenuBackground HUD=MenuHUD");
+  EXPECT_EQ(Layers(), "Background=MenuBackground Middleground=HomeWindow HUD=MenuHUD");
   // Once its screen is registered under the address, the same button opens it.
   RegisterSection(screens::COLLECTION, "Collection", WindowLayers::Foreground);
   ASSERT_TRUE(TapAndSettle("Footer/Collection"));

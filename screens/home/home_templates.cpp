@@ -1,0 +1,213 @@
+#include "screens/home/home_templates.h"
+
+#include "framework/ui/canvas_group_animations.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/world/collider.h"
+#include "screens/collection/collection_templates.h"
+#include "screens/home/auto_click_stats_button.h"
+#include "screens/home/dotw_icon.h"
+#include "screens/home/earth_pos_dotw.h"
+#include "screens/home/hide_dotw.h"
+#include "screens/home/home_intro.h"
+#include "screens/home/hide_orvinet.h"
+#include "screens/home/home_window.h"
+#include "screens/home/nurturing_acces.h"
+#include "screens/home/orvinet_manager.h"
+#include "screens/home/orvinet_marker.h"
+#include "screens/home/orvinet_kind_stats.h"
+#include "screens/home/rotate_earth.h"
+#include "screens/home/rotate_world_animation.h"
+#include "screens/home/runner_stats.h"
+#include "screens/home/unlocked_dino_stats.h"
+#include "screens/screen_addresses.h"
+#include "screens/templates/template_kit.h"
+#include "screens/widgets/snap_scroll_list.h"
+
+namespace ca::zepho::ui {
+namespace {
+
+using engine::GameObject;
+using templates::AddButton;
+using templates::AddImage;
+using templates::AddRect;
+using templates::AddText;
+using templates::Place;
+
+constexpr engine::Vector2 kCardSize{900, 300};
+
+template <typename TCard>
+TCard* AddCard(engine::Transform* parent, const std::string& name) {
+  GameObject* card = AddRect(*parent->gameObject(), name, Place::Fill());
+  auto* stats = card->AddComponent<TCard>();
+  stats->_dinoCaptured = AddText(*card, "Count", Place::Band(0.4f, 0.8f), "0 / 0");
+  return stats;
+}
+
+void AddCounters(OrvinetKindStats& card, void (*set)(DinosCapturedInfo&, int)) {
+  for (int kind = 1; kind <= 3; ++kind) {
+    GameObject* o = AddRect(*card.gameObject(), "Kind" + std::to_string(kind),
+                            Place::At({0.25f * static_cast<float>(kind), 0.2f}, {120, 60}));
+    auto* info = o->AddComponent<DinosCapturedInfo>();
+    set(*info, kind);
+    info->_text = AddText(*o, "Count", Place::Fill(), "0");
+    card._dinosCapturedInfos.emplace_back(info);
+  }
+}
+
+PulseAnimation* BuildPulse(GameObject& root) {
+  auto* pulse = root.AddComponent<PulseAnimation>();
+  pulse->_glow = GameObject::Create("Glow", root.transform());
+  pulse->_innerRing = GameObject::Create("InnerRing", root.transform());
+  return pulse;
+}
+
+// A marker's picture, its tap collider and its far-side fader (facing the globe's centre,
+// `target`, set when the copy is placed).
+HideOrvinet* AddMarkerParts(GameObject& root, std::vector<engine::ui::Image*>& pictures, int count) {
+  auto* collider = root.AddComponent<engine::BoxCollider>();
+  collider->SetSize({0.6f, 0.6f, 0.1f});
+  auto* hide = root.AddComponent<HideOrvinet>();
+  hide->_collider = collider;
+  for (int i = 0; i < count; ++i) {
+    auto* image = GameObject::Create("Sprite" + std::to_string(i), root.transform())->AddComponent<engine::ui::Image>();
+    image->SetRaycastTarget(false);
+    hide->_sprites.emplace_back(image);
+    pictures.push_back(image);
+  }
+  return hide;
+}
+
+engine::content::PrefabAsset AccessTemplate(const std::string& name, engine::Transform* centre) {
+  engine::Ref<engine::Transform> target(centre);
+  return {name, [target](GameObject& root) {
+            std::vector<engine::ui::Image*> pictures;
+            HideOrvinet* hide = AddMarkerParts(root, pictures, 1);
+            hide->SetTarget(target.get());
+            auto* access = root.AddComponent<NurturingAcces>();
+            access->_image = pictures[0];
+            access->_target = target;
+            access->_hideTargetBase = hide;
+          }};
+}
+
+engine::content::PrefabAsset OrvinetMarkerTemplate(engine::Transform* centre) {
+  engine::Ref<engine::Transform> target(centre);
+  return {"OrvinetMarker", [target](GameObject& root) {
+            std::vector<engine::ui::Image*> pictures;
+            HideOrvinet* hide = AddMarkerParts(root, pictures, 2);
+            hide->SetTarget(target.get());
+            auto* marker = root.AddComponent<OrvinetMarker>();
+            for (auto* p : pictures) marker->_renderers.emplace_back(p);
+            marker->_target = target;
+            marker->_hideTargetBase = hide;
+          }};
+}
+
+}  // namespace
+
+void HomeTemplates::BuildHomeWindow(GameObject& root) {
+  auto* window =
+      templates::MakeWindowRoot<HomeWindow>(root, {WindowLayers::Middleground, Window::BackBehaviour::Ignore, false, true});
+  window->_serieImg = AddImage(root, "Logo", Place::At({0.5f, 0.9f}, {600, 200}));
+  window->_serieImg->SetRaycastTarget(false);
+  engine::Ref<HomeWindow> self(window);
+  AddButton(root, "Skip", Place::At({0.9f, 0.95f}, {160, 90}), "Skip")->onClick().Add([self] {
+    if (auto* w = self.get()) w->SkipIntro();
+  });
+
+  GameObject* hintRoot = AddRect(root, "ActionRotate", Place::Band(0.45f, 0.55f));
+  window->_actionRotate = hintRoot->AddComponent<CallToAction>();
+  GameObject* hint = AddRect(*hintRoot, "Hint", Place::Fill());
+  hint->AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
+  hint->AddComponent<CanvasGroupAnimations>();
+  AddImage(*hint, "Image", Place::Fill())->SetRaycastTarget(false);
+
+  GameObject* stats = AddRect(root, "Stats", Place::Band(0.05f, 0.3f));
+  window->_statsCanvasGroup = stats->AddComponent<engine::ui::CanvasGroup>();
+  window->_stats = stats->AddComponent<HomeStats>();
+  GameObject* listObject = AddRect(*stats, "List", Place::Fill());
+  auto* list = listObject->AddComponent<SnapScrollList>();
+  list->SetElementSize(kCardSize);
+  engine::Transform* cards = list->viewport();
+  AddCard<UnlockedDinoStats>(cards, "Wildmere");
+  AddCounters(*AddCard<NurturingStats>(cards, "Nurturing"),
+                              [](DinosCapturedInfo& i, int k) { i._badge = static_cast<UnlockedOrvinetDino::NurturingBadge>(k); });
+  AddCounters(*AddCard<OrvinetStats>(cards, "Orvinet"),
+                            [](DinosCapturedInfo& i, int k) { i._orvinetTrophy = static_cast<UnlockedOrvinetDino::Trophy>(k); });
+  auto* runner = AddCard<RunnerStats>(cards, "Runner");
+  runner->_meterParams = runner->gameObject()->AddComponent<engine::localization::LocalizationParams>();
+  std::vector<GameObject*> elements;
+  for (int i = 0; i < cards->childCount(); ++i) elements.push_back(cards->GetChild(i)->gameObject());
+  list->Register(elements);
+
+  engine::ui::Button* next = AddButton(*stats, "Next", Place::At({0.95f, 0.5f}, {90, 90}), "<");
+  auto* autoClick = next->gameObject()->AddComponent<AutoClickStatsButton>();
+  autoClick->_magneticScrollRect = list;
+  engine::Ref<AutoClickStatsButton> clicker(autoClick);
+  next->onClick().Add([clicker] {
+    if (auto* c = clicker.get()) c->OnClick();
+  });
+  list->onScrolling().AddScoped(autoClick, [clicker](float) {
+    if (auto* c = clicker.get()) c->OnScrolling();
+  });
+}
+
+GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
+  GameObject* globe = GameObject::Create("Globe", homeView.transform());
+  const bool wasActive = globe->activeSelf();
+  globe->SetActive(false);
+
+  GameObject* cameraObject = GameObject::Create("GlobeCamera", globe->transform());
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<engine::Camera>();
+  cameraObject->transform()->SetPosition({0, 0, -3.f * EARTH_SCALE});
+
+  GameObject* earth = GameObject::Create("Earth", globe->transform());
+  earth->SetLayer(EARTH_LAYER);
+  earth->transform()->SetLocalScale({EARTH_SCALE, EARTH_SCALE, EARTH_SCALE});
+  earth->AddComponent<engine::SphereCollider>()->SetRadius(HomeMarker::HALF);
+  earth->AddComponent<RotateWorldAnimation>();
+  earth->AddComponent<RotateEarth>()->_earthMask = 1 << EARTH_LAYER;
+
+  auto* earthPos = globe->AddComponent<EarthPosDOTW>();
+  earthPos->SetEarth(earth->transform());
+  GameObject* marker = GameObject::Create("DOTWMarker", globe->transform());
+  earthPos->SetMarker(marker->transform());
+
+  auto* icon = marker->AddComponent<DOTWIcon>();
+  auto* group = marker->AddComponent<engine::ui::CanvasGroup>();
+  group->SetAlpha(0);
+  icon->_cGA = marker->AddComponent<CanvasGroupAnimations>();
+  auto* hide = marker->AddComponent<HideDOTW>();
+  hide->SetCanvasGroup(group);
+  hide->SetTarget(globe->transform());
+  icon->_hideTarget = hide;
+  auto* pulse = marker->AddComponent<PulseAnimationController>();
+  pulse->_pulse = {"Pulse", [](GameObject& o) { BuildPulse(o); }};
+  icon->_pulse = pulse;
+  const DinoIconTemplate iconTemplate = DinoIconUpdatedTemplate();
+  if (iconTemplate.build) {
+    GameObject* copy = GameObject::Instantiate(iconTemplate.name, iconTemplate.build, marker->transform());
+    if (auto* dinoIcon = copy ? copy->GetComponent<DinoIconUpdated>() : nullptr) {
+      icon->_dinoIcon = dinoIcon;
+      icon->_icon = dinoIcon->button();
+    }
+  }
+
+  auto* markers = globe->AddComponent<OrvinetManager>();
+  markers->SetEarth(earth->transform());
+  markers->_nurturingAcces = AccessTemplate("NurturingAcces", globe->transform());
+  markers->_runnerAcces = AccessTemplate("RunnerAcces", globe->transform());
+  markers->_orvinet = OrvinetMarkerTemplate(globe->transform());
+
+  globe->AddComponent<HomeIntro>();
+  globe->SetActive(wasActive);
+  return globe;
+}
+
+void HomeTemplates::Register() {
+  templates::RegisterTemplate(screens::HOME_WINDOW, "HomeWindow", BuildHomeWindow);
+}
+
+}  // namespace ca::zepho::ui
