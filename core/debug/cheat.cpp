@@ -148,16 +148,15 @@ void CheatHome::RemoveAllDinosWishlist() {
     if (auto* dino = dynamic_cast<DinosaurUpdated*>(d)) DinosaurDatabase::SetWishlisted(dino, false);
 }
 
-// The globe's own reset (rotation, mission markers, the intro again) belongs to the home
-// intro, which does not offer it yet; until it does, this cheat has nothing to reset.
-void CheatHome::ResetDOWTAndMOTW() {}
+void CheatHome::ResetDOWTAndMOTW() {
+  if (auto* intro = Single<HomeIntro>()) intro->ResetDOTWAndMOTW();
+}
 
-// Steps both weekly schedules, as the home intro's next-dinosaur step does (the intro also
-// turns its globe, which it does not offer yet).
+// The home intro steps both weekly schedules and turns its globe to the new dinosaur.
 void CheatHome::NextDOTW() {
-  if (!Single<HomeIntro>()) return;
-  MissionOfTheWeek::GetNextMOTW();
-  DinoOfTheWeek::GetNextDinoOfTheWeek();
+  auto* intro = Single<HomeIntro>();
+  if (!intro) return;
+  intro->GetNextDOTW();
   ShowDinoOfTheWeek();
 }
 
