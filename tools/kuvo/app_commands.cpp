@@ -66,6 +66,14 @@ bool Shows(const std::string& what) {
 
 }  // namespace
 
+engine::device::NetworkReachability ParseNetwork(const std::string& text) {
+  using engine::device::NetworkReachability;
+  if (text == "wifi") return NetworkReachability::ReachableViaLocalAreaNetwork;
+  if (text == "mobile") return NetworkReachability::ReachableViaCarrierDataNetwork;
+  if (text == "none") return NetworkReachability::NotReachable;
+  throw std::invalid_argument("the network is wifi, mobile or none, not '" + text + "'");
+}
+
 engine::android::PermissionAnswer ParsePermissionAnswer(const std::string& text) {
   using engine::android::PermissionAnswer;
   if (text == "grant") return PermissionAnswer::Grant;
@@ -109,13 +117,8 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
   });
   console.Register("network", "network wifi|mobile|none  - the device's network",
                    [](const std::vector<std::string>& args, std::ostream& out) {
-                     using engine::device::NetworkReachability;
                      if (args.size() != 1) throw std::invalid_argument("network needs wifi, mobile or none");
-                     NetworkReachability r;
-                     if (args[0] == "wifi") r = NetworkReachability::ReachableViaLocalAreaNetwork;
-                     else if (args[0] == "mobile") r = NetworkReachability::ReachableViaCarrierDataNetwork;
-                     else if (args[0] == "none") r = NetworkReachability::NotReachable;
-                     else throw std::invalid_argument("network needs wifi, mobile or none");
+                     auto r = ParseNetwork(args[0]);
                      engine::device::Device::SetInternetReachability(r);
                      out << "network " << args[0] << "\n";
                    });

@@ -39,14 +39,6 @@ void RegisterScenes() {
   });
 }
 
-engine::device::NetworkReachability ParseNetwork(const std::string& text) {
-  using engine::device::NetworkReachability;
-  if (text == "wifi") return NetworkReachability::ReachableViaLocalAreaNetwork;
-  if (text == "mobile") return NetworkReachability::ReachableViaCarrierDataNetwork;
-  if (text == "none") return NetworkReachability::NotReachable;
-  throw std::invalid_argument("the network is wifi, mobile or none, not '" + text + "'");
-}
-
 }  // namespace
 
 FrameDriver::FrameDriver(int fps, bool realTime)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/device/android.h"
+#include "platform/device/device.h"
 
 namespace kuvo {
 
@@ -63,6 +64,8 @@ class FrameDriver {
 void RegisterHostCommands(Console& console, FrameDriver& frames);
 void RegisterAppCommands(Console& console, FrameDriver& frames);
 
+// "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
+engine::device::NetworkReachability ParseNetwork(const std::string& text);
 // "grant", "deny", "never" (deny and don't ask again) or "ask" (left unanswered); throws
 // std::invalid_argument for anything else.
 engine::android::PermissionAnswer ParsePermissionAnswer(const std::string& text);
