@@ -18,6 +18,9 @@
 
 namespace ca::zepho {
 
+std::string VoboCMS::Hosts::world = KUVO_BACKEND_WORLD_HOST;
+std::string VoboCMS::Hosts::china = KUVO_BACKEND_CHINA_HOST;
+
 namespace fs = std::filesystem;
 using Zorlek::Error;
 using Zorlek::CMS::AssetDownloader;
