@@ -402,6 +402,8 @@ void VoboCMS::Fail() {
   _ended = true;
   _pendingPrimaryRecord.reset();
   StopListening();
+  // Behind the error popup the client stays quiet until the user retries.
+  if (Zorlek::Ota* ota = _ota.get()) ota->Shutdown();
   if (_onDownloadFailed) _onDownloadFailed();
 }
 
