@@ -2,6 +2,7 @@
 // user starts go through the app's configured download controller and bundle provider,
 // nothing leaves the user stuck, and nothing scanned is lost across a restart. Content
 // comes from a local content host that counts requests and fails them on demand.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/catalogue/dinosaur.h"
 #include "core/catalogue/dinosaur_database.h"
 #include "core/catalogue/serie.h"
+#include "platform/audio/audio_manager.h"
 #include "platform/engine/scene.h"
 #include "tests/support/content_host.h"
 #include "tests/tools/app_host_fixture.h"
@@ -65,6 +67,9 @@ class AppWiringTest : public AppHostFixture {
       console.Register("restore", "restore FILE", [this](const std::vector<std::string>& args, std::ostream& out) {
         fs::rename(_host->folder() / (args.at(0) + ".hidden"), _host->folder() / args.at(0));
         out << "restored " << args.at(0) << "\n";
+      });
+      console.Register("plays", "plays GROUP", [](const std::vector<std::string>& args, std::ostream& out) {
+        out << args.at(0) << " played " << engine::audio::AudioManager::PlayCount(args.at(0)) << " times\n";
       });
       console.Register("scene", "scene", [](const std::vector<std::string>&, std::ostream& out) {
         auto* scene = engine::SceneManager::GetActiveScene();
@@ -189,10 +194,23 @@ TEST_F(AppWiringTest, AFailingFirstHostSwitchesToTheSecondHost) {
 TEST_F(AppWiringTest, TheMainSceneIsEnteredAgainAfterAPaddock) {
   std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, "wait 8", "scene", "back",
                                 "wait 4", "scene", "tap Footer/Collection", "await Collection 30", "scene",
-                                "tap Footer/Home", "await HomeWindow 30", "scene", "quit"}));
+                                "tap Content/Wildmere/Owned/DinoIcon(Clone)", "wait 8", "scene", "back", "wait 4",
+                                "scene", "tap Footer/Home", "await HomeWindow 30", "scene", "quit"}));
   EXPECT_TRUE(InOrder(out, {kRaptorixCard, "scene Paddock", "back", "scene Main", "shown: Collection", "scene Main",
-                            "shown: HomeWindow", "scene Main"}));
+                            kRaptorixCard, "scene Paddock", "back", "scene Main", "shown: HomeWindow",
+                            "scene Main"}));
   EXPECT_EQ(out.find("could not load the scene"), std::string::npos) << out;
+}
+
+TEST_F(AppWiringTest, TheShellsButtonsSoundAndASectionSwitchClosesTheHomeWindow) {
+  std::string out = Run(Script({"plays General", "tap Footer/Collection", "await Collection 30", "plays General",
+                                "tap Footer/Home", "await HomeWindow 30", "wait 2", "tap Footer/Video", "wait 2", "quit"}));
+  // The start-up warning's button played once before.
+  EXPECT_TRUE(InOrder(out, {"[Middleground] HomeWindow", "General played 1 times", "Footer/Collection",
+                            "[Middleground] -", "General played 2 times", "[Middleground] HomeWindow",
+                            "Footer/Video", "[Middleground] -"}));
+  // The main scene's start was counted for the store-review prompt.
+  EXPECT_NE(engine::files::ReadAllText(root() / "data" / "prefs.json").find("RatingKeyCount"), std::string::npos);
 }
 
 }  // namespace
