@@ -99,8 +99,11 @@ void KuvoApp::RegisterContent(const fs::path& contentCatalog) {
     auto document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_discarded()) PaddockSampleContent::Register(document);
   }
-  StartupScene::RegisterMainScene(MainScene(), "Main", ui::WindowReference(ui::screens::MENU_HUD.guid),
-                                  ui::WindowReference(PermissionPopup::ADDRESS.guid));
+  // The start-up downloads the main scene by its key; the shell, the cards and the games
+  // come back to it by its GUID: both names of the one address lead to the same scene.
+  for (const char* key : {ui::screens::MAIN_SCENE.address, ui::screens::MAIN_SCENE.guid})
+    StartupScene::RegisterMainScene(key, "Main", ui::WindowReference(ui::screens::MENU_HUD.guid),
+                                    ui::WindowReference(PermissionPopup::ADDRESS.guid));
 }
 
 Bootstrap* KuvoApp::Build(const KuvoAppOptions& options) {
