@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libssl-dev openssl libcurl4-openssl-dev zlib1g-dev libcpp-httplib-dev
   protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libgrpc++-dev
+  libcairo2-dev fonts-dejavu-core
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi

@@ -5,6 +5,7 @@
 #include "core/analytics/analytics_feature.h"
 #include "platform/media/legacy_animation.h"
 #include "platform/ui/canvas_group.h"
+#include "scan/ar/ar_scenes.h"
 #include "screens/cards/ar_shortcut.h"
 #include "screens/cards/dino_window_orvinet.h"
 #include "screens/cards/game_shortcut.h"
@@ -83,8 +84,11 @@ TCard* BuildCard(GameObject& root) {
 
   GameObject* ar = AddRect(root, "AR", Place::Band(0.05f, 0.2f));
   card->_arLabButton = ar;
-  AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab);
-  AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW);
+  AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab)->_label =
+      engine::content::AssetLabelReference(ArScenes::LAB_LABEL);
+  auto* photo = AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW);
+  photo->_label = engine::content::AssetLabelReference(ArScenes::DIYR_LABEL);
+  photo->_scene = engine::content::AssetReference(ArScenes::DIYR_SCENE.guid);
 
   GameObject* wishlist = AddRect(root, "Wishlist", Place::At({0.9f, 0.8f}, {120, 120}));
   engine::ui::Button* starButton = AddButton(*wishlist, "Star", Place::Fill());

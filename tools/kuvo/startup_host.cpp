@@ -34,6 +34,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_driver.h"
 #include "scan/paddock/paddock_sample_content.h"
+#include "scan/ar/ar_scenes.h"
 #include "screens/bootstrap/bootstrap_ui.h"
 #include "screens/screen_addresses.h"
 #include "screens/menu/menu_hud.h"
@@ -96,6 +97,7 @@ void RegisterAppContent(const fs::path& contentCatalog) {
   if (auto text = engine::files::TryReadAllText(contentCatalog)) {
     auto document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_discarded()) ca::zepho::PaddockSampleContent::Register(document);
+    if (!document.is_discarded()) ca::zepho::ArScenes::Register(document);
   }
   ca::zepho::StartupScene::RegisterMainScene(
       StartupHost::MAIN_SCENE, "Main", ca::zepho::ui::WindowReference(ca::zepho::ui::screens::MENU_HUD.guid),
