@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -145,7 +146,11 @@ bool DownloadHandler::Prepare(WebRequest&, bool& servedLocally, std::string&) {
   return true;
 }
 
-bool DownloadHandlerBuffer::ReceiveData(const char* data, std::size_t size, std::string&) {
+bool DownloadHandlerBuffer::ReceiveData(const char* data, std::size_t size, std::string& error) {
+  if (_limit > 0 && size > _limit - std::min(_limit, _data.size())) {
+    error = "the answer is larger than " + std::to_string(_limit) + " bytes";
+    return false;
+  }
   _data.append(data, size);
   return true;
 }

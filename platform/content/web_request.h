@@ -45,11 +45,14 @@ class DownloadHandler {
 
 class DownloadHandlerBuffer : public DownloadHandler {
  public:
+  // `limit` bytes at most (0: no limit); a longer body fails the request.
+  explicit DownloadHandlerBuffer(std::size_t limit = 0) : _limit(limit) {}
   bool ReceiveData(const char* data, std::size_t size, std::string& error) override;
   void Abandon() override { _data.clear(); }
   const std::string& text() const { return _data; }
 
  private:
+  std::size_t _limit = 0;
   std::string _data;
 };
 
