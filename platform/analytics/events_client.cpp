@@ -18,6 +18,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/net/transport_rules.h"
 
 namespace engine::analytics {
 namespace {
@@ -59,29 +60,11 @@ void DeriveKey(const std::string& key, unsigned char out[32]) {
   SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), out);
 }
 
-bool IsLoopbackHost(const std::string& host) {
-  return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
-}
-
 // Checks the endpoint: https anywhere, http only on loopback.
 void CheckEndpoint(const std::string& endpoint) {
-  CURLU* url = curl_url();
-  if (!url) throw std::runtime_error("out of memory");
-  if (curl_url_set(url, CURLUPART_URL, endpoint.c_str(), 0) != CURLUE_OK) {
-    curl_url_cleanup(url);
-    throw std::invalid_argument("the analytics endpoint is not a URL: " + endpoint);
-  }
-  char* scheme = nullptr;
-  char* host = nullptr;
-  curl_url_get(url, CURLUPART_SCHEME, &scheme, 0);
-  curl_url_get(url, CURLUPART_HOST, &host, 0);
-  std::string s = scheme ? scheme : "", h = host ? host : "";
-  curl_free(scheme);
-  curl_free(host);
-  curl_url_cleanup(url);
-  if (s == "https") return;
-  if (s == "http" && IsLoopbackHost(h)) return;
-  throw std::invalid_argument("the analytics endpoint must be https (plain http only on loopback): " + endpoint);
+  if (auto why = net::CheckTransportUrl(endpoint); !why.empty())
+    throw std::invalid_argument("the analytics endpoint must be https (plain http only on loopback): " + endpoint +
+                                " (" + why + ")");
 }
 
 size_t Discard(char*, size_t size, size_t n, void*) { return size * n; }

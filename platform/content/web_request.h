@@ -3,8 +3,8 @@
 //
 // Transfers run in one shared HTTP multi handle that the engine polls once a frame (at
 // the input step); nothing here starts a thread, and every completion is raised on the
-// main thread during that poll. Only http and https are allowed, also after redirects,
-// and TLS peers are verified. A request that cannot reach the network (the device
+// main thread during that poll. Only https is allowed, also after redirects (plain http
+// only to this machine), and TLS peers are verified. A request that cannot reach the network (the device
 // reports none) or is aborted completes at the next poll, never inside the call that
 // caused it, so a listener can never be re-entered from Abort().
 //
@@ -210,7 +210,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::uint64_t _expected = 0, _total = 0, _downloaded = 0;
   long _responseCode = 0;
   bool _sent = false, _aborted = false, _disposeHandler = true, _bodyRejected = false;
-  bool _lengthSeen = false, _handlerFailed = false;
+  bool _lengthSeen = false, _lengthAsked = false, _handlerFailed = false, _refused = false;
   WebRequestResult _result = WebRequestResult::InProgress;
   std::string _error;
   void* _easy = nullptr;
