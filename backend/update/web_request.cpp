@@ -16,6 +16,7 @@
 
 #include "backend/update/trusted_roots.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/files.h"
 #include "platform/net/transport_rules.h"
 
 namespace Zorlek {
@@ -321,12 +322,14 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> reques
   auto t = std::make_unique<Transfer>();
   t->self = &r;
   if (r._error.empty() && r._kind == Kind::ToFile) {
-    std::string pattern = (r._target.parent_path() / ("." + r._target.filename().string() + ".download-XXXXXX")).string();
-    t->fd = ::mkstemp(pattern.data());
+    // What an interrupted download of this file left behind goes before the next one starts.
+    engine::files::RemoveStaleTemporaries(r._target, "download");
+    auto temp = engine::files::TemporaryFileFor(r._target, "download");
+    t->fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (t->fd < 0)
       r._error = "cannot create a file for the download in " + r._target.parent_path().string() + ": " + std::strerror(errno);
     else
-      t->temp = pattern;
+      t->temp = temp;
   }
   if (!r._error.empty()) {
     r.MarkDone();

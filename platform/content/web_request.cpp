@@ -17,6 +17,7 @@
 #include "platform/content/bundle_store.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/files.h"
 #include "platform/engine/log.h"
 #include "platform/net/transport_rules.h"
 
@@ -189,11 +190,10 @@ DownloadHandlerFile::~DownloadHandlerFile() { Abandon(); }
 
 bool DownloadHandlerFile::Prepare(WebRequest&, bool& servedLocally, std::string& error) {
   servedLocally = false;
-  static std::atomic<unsigned> counter{0};
   std::error_code ec;
   if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
-  _temp = _path;
-  _temp += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  files::RemoveStaleTemporaries(_path, "part");
+  _temp = files::TemporaryFileFor(_path, "part");
   _fd = ::open(_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (_fd < 0) {
     error = ErrnoText("cannot write the file");
