@@ -140,12 +140,14 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
   if (options.cmsOnly && !options.backendHost.empty()) {
     ca::zepho::CmsFetchOptions cms;
     cms.worldHost = options.backendHost;
+    cms.chinaHost = options.backendChinaHost;
     cms.port = options.backendPort;
     cms.trustedRootsFile = options.backendCa;
     cms.quitWhenDone = options.script.empty() && !options.interactive;
     ca::zepho::StartCmsFetchFromHost(cms, out);
   } else if (!options.backendHost.empty()) {
     startup.backendHost = options.backendHost;
+    startup.backendChinaHost = options.backendChinaHost;
     startup.backendPort = options.backendPort;
     startup.backendCa = options.backendCa;
     startup.contentCatalog = options.contentCatalog;
