@@ -18,6 +18,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
+#include "scan/ar/ar_scenes.h"
 #include "scan/paddock/paddock_sample_content.h"
 #include "scan/scan_views.h"
 #include "screens/screen_addresses.h"
@@ -97,7 +98,10 @@ void KuvoApp::RegisterContent(const fs::path& contentCatalog) {
   engine::content::Addressables::SetCatalogPath(catalog);
   if (auto text = engine::files::TryReadAllText(catalog)) {
     auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_discarded()) PaddockSampleContent::Register(document);
+    if (!document.is_discarded()) {
+      PaddockSampleContent::Register(document);
+      ArScenes::Register(document);
+    }
   }
   // The start-up downloads the main scene by its key; the shell, the cards and the games
   // come back to it by its GUID: both names of the one address lead to the same scene.
