@@ -25,9 +25,41 @@ namespace {
 using ca::zepho::ui::UI;
 using engine::ui::UiDriver;
 
-bool Shows(const std::string& what) {
+struct ShortPermission {
+  const char* shortName;
+  const char* name;
+};
+constexpr ShortPermission kPermissions[] = {
+    {"camera", "android.permission.CAMERA"},
+    {"location", "android.permission.ACCESS_FINE_LOCATION"},
+    {"microphone", "android.permission.RECORD_AUDIO"},
+    {"notifications", "android.permission.POST_NOTIFICATIONS"},
+    {"storage", "android.permission.WRITE_EXTERNAL_STORAGE"},
+    {"bluetooth", "android.permission.BLUETOOTH"},
+    {"bluetooth-admin", "android.permission.BLUETOOTH_ADMIN"},
+    {"bluetooth-connect", "android.permission.BLUETOOTH_CONNECT"},
+    {"bluetooth-scan", "android.permission.BLUETOOTH_SCAN"},
+};
+
+}  // namespace
+
+std::string PermissionName(const std::string& text) {
+  if (text.find('.') != std::string::npos) return text;
+  for (const auto& p : kPermissions)
+    if (text == p.shortName) return p.name;
+  throw std::invalid_argument("no permission '" + text + "' (the short names are " + ShortPermissionNames() +
+                              ", or give the full android.permission.* name)");
+}
+
+std::string ShortPermissionNames() {
+  std::string out;
+  for (const auto& p : kPermissions) out += (out.empty() ? "" : ", ") + std::string(p.shortName);
+  return out;
+}
+
+bool WindowShown(const std::string& what) {
   if (what == "shell") return StartupHost::ShellOpen();
-  if (what == "popup") return !StartupHost::PopupShown().empty();
+  if (what == "popup") return !StartupHost::PopupShown().empty() || StartupHost::WarningShown();
   UI* ui = UI::Instance();
   if (!ui) return false;
   for (const auto& [value, layer] : ui->_windowLayers())
@@ -35,8 +67,6 @@ bool Shows(const std::string& what) {
       return true;
   return false;
 }
-
-}  // namespace
 
 engine::device::NetworkReachability ParseNetwork(const std::string& text) {
   using engine::device::NetworkReachability;
@@ -104,18 +134,22 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
                      out << "marker " << id << " (" << args[1] << ") in view\n";
                      Settle(frames);
                    });
-  console.Register("permission", "permission NAME grant|deny|never  - how the user answers the app's request for NAME",
+  console.Register("permission",
+                   "permission NAME grant|deny|never|ask  - how the user answers the app's request for NAME: " +
+                       ShortPermissionNames() + ", or a full android.permission.* name (\"permission camera deny\")",
                    [](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.size() != 2) throw std::invalid_argument("permission needs a name and an answer");
-                     out << "permission " << args[0] << ": " << args[1] << "\n";
-                     engine::android::RuntimePermissions::SetAnswer(args[0], ParsePermissionAnswer(args[1]));
+                     std::string name = PermissionName(args[0]);
+                     auto answer = ParsePermissionAnswer(args[1]);
+                     engine::android::RuntimePermissions::SetAnswer(name, answer);
+                     out << "permission " << name << ": " << args[1] << "\n";
                    });
   console.Register("await", "await shell|popup|WINDOW [SECONDS]  - run frames until it shows (default 60 s)",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.empty() || args.size() > 2) throw std::invalid_argument("await needs what to wait for");
                      double seconds = args.size() == 2 ? Console::Number(args[1], "seconds", 0.001, 3600) : 60;
                      const std::string what = args[0];
-                     bool shown = frames.RunUntil([&] { return Shows(what); }, seconds);
+                     bool shown = frames.RunUntil([&] { return WindowShown(what); }, seconds);
                      out << (shown ? "shown: " : "not shown: ") << what << " (frame " << engine::Time::frameCount()
                          << ")\n";
                    });
