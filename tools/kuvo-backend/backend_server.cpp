@@ -299,6 +299,17 @@ void BackendServer::Start() {
     out << upload.dump() << '\n';
     out.flush();
     response.status = out ? 200 : 500;
+    if (out && _options.onIngested) {
+      std::vector<std::string> names;
+      // A record is {"record": {..., "event_name"}, "table"}.
+      for (const auto& entry : upload["records"]) {
+        const auto* record = entry.is_object() && entry.contains("record") ? &entry["record"] : &entry;
+        names.push_back(record->is_object() && record->contains("event_name") && (*record)["event_name"].is_string()
+                            ? (*record)["event_name"].get<std::string>()
+                            : "");
+      }
+      _options.onIngested(names);
+    }
   });
   const std::string& payloadHost = _options.hosts.front();
   if (_options.payloadPort == 0) {

@@ -283,6 +283,10 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
   // The app's last events (the session's end) are printed as it shuts down.
   engine::Engine::Shutdown();
   host.reset();
+  // The session's end is still being uploaded: the analytics client is closed here, which
+  // waits for that upload, while what the upload answers to (the main-thread queue) still
+  // exists; left to the process's exit it would answer into freed memory.
+  ca::zepho::Analytics::ResetForTests();
   return code;
 }
 
