@@ -86,8 +86,9 @@ engine::android::PermissionAnswer ParsePermissionAnswer(const std::string& text)
 }
 
 void RegisterAppCommands(Console& console, FrameDriver& frames) {
-  // Touching the screen and the world.
+  // Touching the screen and the world, and what there is to touch.
   RegisterTouchCommands(console, frames);
+  RegisterInspectCommand(console);
   // The screens' and games' own commands, each from its own file: one line each below.
   console.Register("windows", "windows  - the window each layer shows, back to front",
                    [](const std::vector<std::string>&, std::ostream& out) {
