@@ -134,6 +134,7 @@ void RegisterHostCommands(Console& console, FrameDriver& frames) {
                      out << "frame " << engine::Time::frameCount() << ", t=" << engine::Time::time() << " s\n";
                    });
   RegisterAppCommands(console, frames);
+  RegisterScreenshotCommand(console);
 }
 
 std::filesystem::path DefaultDataFolder() {
@@ -212,12 +213,14 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
   if (options.cmsOnly && !options.backendHost.empty()) {
     ca::zepho::CmsFetchOptions cms;
     cms.worldHost = options.backendHost;
+    cms.chinaHost = options.backendChinaHost;
     cms.port = options.backendPort;
     cms.trustedRootsFile = options.backendCa;
     cms.quitWhenDone = options.script.empty() && !options.interactive;
     ca::zepho::StartCmsFetchFromHost(cms, out);
   } else if (!options.backendHost.empty()) {
     startup.backendHost = options.backendHost;
+    startup.backendChinaHost = options.backendChinaHost;
     startup.backendPort = options.backendPort;
     startup.backendCa = options.backendCa;
     startup.contentCatalog = options.contentCatalog;
@@ -283,10 +286,6 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
   // The app's last events (the session's end) are printed as it shuts down.
   engine::Engine::Shutdown();
   host.reset();
-  // The session's end is still being uploaded: the analytics client is closed here, which
-  // waits for that upload, while what the upload answers to (the main-thread queue) still
-  // exists; left to the process's exit it would answer into freed memory.
-  ca::zepho::Analytics::ResetForTests();
   return code;
 }
 

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
   app.add_flag("--offline", offline, "Run without a backend: no start-up, an empty scene (commands still work)");
   std::string backendCa;
   app.add_option("--backend-host", options.backendHost, "Host of the release-channel backend (--backend-host 127.0.0.1)");
+  app.add_option("--backend-china-host", options.backendChinaHost,
+                 "The backend's second host, tried when the first fails (default: the build's setting)");
   app.add_option("--backend-port", options.backendPort, "Port of the release-channel backend (--backend-port 7700)");
   app.add_option("--backend-ca", backendCa,
                  "A root certificate (PEM) to trust besides the system's (--backend-ca build/backend-state/ca.pem)");
