@@ -90,7 +90,7 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
   RegisterTouchCommands(console, frames);
   RegisterInspectCommand(console);
   // The screens' and games' own commands, each from its own file: one line each below.
-  console.Register("windows", "windows  - the window each layer shows, back to front",
+  console.Register("windows", "windows  - the window each layer shows, back to front (inspect shows what is in them)",
                    [](const std::vector<std::string>&, std::ostream& out) {
                      UI* ui = UI::Instance();
                      if (!ui) throw std::runtime_error("no window manager");
@@ -100,19 +100,19 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
                            << (window ? StartupHost::TemplateName(window->gameObject()->name()) : "-") << "\n";
                      }
                    });
-  console.Register("back", "back  - press the back key", [&frames](const std::vector<std::string>&, std::ostream& out) {
+  console.Register("back", "back  - press the back key (\"back\" closes a card)", [&frames](const std::vector<std::string>&, std::ostream& out) {
     UiDriver::PressBack();
     out << "back\n";
     Settle(frames);
   });
-  console.Register("text", "text PATH  - the text shown at a path", [](const std::vector<std::string>& args, std::ostream& out) {
+  console.Register("text", "text PATH  - the text shown at a path (\"text Stats/List/Runner/Count\")", [](const std::vector<std::string>& args, std::ostream& out) {
     if (args.size() != 1) throw std::invalid_argument("text needs one path");
     auto* target = FindOnScreen(args[0]);
     auto text = target ? UiDriver::ReadText(PathOf(target)) : std::nullopt;
     if (!text) throw std::runtime_error("no text at '" + args[0] + "'");
     out << *text << "\n";
   });
-  console.Register("network", "network wifi|mobile|none  - the device's network",
+  console.Register("network", "network wifi|mobile|none  - the device's network (\"network none\", then \"network wifi\")",
                    [](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.size() != 1) throw std::invalid_argument("network needs wifi, mobile or none");
                      auto r = ParseNetwork(args[0]);
@@ -145,7 +145,7 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
                      engine::android::RuntimePermissions::SetAnswer(name, answer);
                      out << "permission " << name << ": " << args[1] << "\n";
                    });
-  console.Register("await", "await shell|popup|WINDOW [SECONDS]  - run frames until it shows (default 60 s)",
+  console.Register("await", "await shell|popup|WINDOW [SECONDS]  - run frames until it shows (default 60 s; \"await ScanWindow 30\"); popup: a start-up popup or warning",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.empty() || args.size() > 2) throw std::invalid_argument("await needs what to wait for");
                      double seconds = args.size() == 2 ? Console::Number(args[1], "seconds", 0.001, 3600) : 60;

@@ -57,9 +57,10 @@ class SignalScope {
   struct sigaction _int {}, _term {};
 };
 
+// A file that opens for reading (also a pipe: "--script <(...)").
 bool Readable(const std::filesystem::path& file) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  if (!std::filesystem::exists(file, ec) || std::filesystem::is_directory(file, ec)) return false;
   std::ifstream in(file);
   return static_cast<bool>(in);
 }
@@ -117,14 +118,14 @@ bool FrameDriver::RunUntil(const std::function<bool()>& done, double wallSeconds
 }
 
 void RegisterHostCommands(Console& console, FrameDriver& frames) {
-  console.Register("step", "step [N]  - run N frames (default 1)",
+  console.Register("step", "step [N]  - run N frames (default 1; \"step 30\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      long long n = args.empty() ? 1 : Console::Whole(args[0], "frames", 0, 1000000);
                      for (long long i = 0; i < n && frames.Step(); ++i) {
                      }
                      out << "frame " << engine::Time::frameCount() << ", t=" << engine::Time::time() << " s\n";
                    });
-  console.Register("wait", "wait SECONDS  - run frames for that much app time",
+  console.Register("wait", "wait SECONDS  - run frames for that much app time (\"wait 2.5\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.empty()) throw std::invalid_argument("wait needs seconds");
                      double seconds = Console::Number(args[0], "seconds", 0, 86400);

@@ -16,7 +16,7 @@ Console::Console() {
   Register("help", "help  - list the commands", [this](const std::vector<std::string>&, std::ostream& out) {
     for (auto& [name, c] : _commands) out << "  " << c.usage << "\n";
   });
-  Register("quit", "quit  - leave the app", [this](const std::vector<std::string>&, std::ostream&) { _quit = true; });
+  Register("quit", "quit  - leave the app through its quit, as Ctrl-C does", [this](const std::vector<std::string>&, std::ostream&) { _quit = true; });
 }
 
 void Console::Register(const std::string& name, const std::string& usage, Handler handler) {

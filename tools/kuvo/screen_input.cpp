@@ -338,7 +338,7 @@ void RegisterTouchCommands(Console& console, FrameDriver& frames) {
   console.Register(
       "tap",
       "tap PATH | tap X Y  - touch a shown object by its path (\"tap Footer/Scan\", \"tap Retry\", a globe marker "
-      "by name) or a screen point in pixels from the bottom left (\"tap 540 1200\"); says what received it",
+      "by name) or a screen point in pixels from the bottom left (\"tap 200 360\"); says what received it, waits a moment for a target still opening, touches nothing when something covers it",
       [&frames](const std::vector<std::string>& args, std::ostream& out) {
         if (args.size() == 2) {
           Vector2 p = ParsePoint(args[0], args[1]);
@@ -370,7 +370,7 @@ void RegisterTouchCommands(Console& console, FrameDriver& frames) {
         out << "tapped " << Describe(r) << "\n";
         Settle(frames);
       });
-  console.Register("hold", "hold X Y SECONDS  - a finger rests on a screen point (\"hold 540 900 1.5\")",
+  console.Register("hold", "hold X Y SECONDS  - a finger rests on a screen point (\"hold 200 360 1.5\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.size() != 3) throw std::invalid_argument("hold needs x, y and seconds");
                      Vector2 p = ParsePoint(args[0], args[1]);
@@ -379,7 +379,7 @@ void RegisterTouchCommands(Console& console, FrameDriver& frames) {
                      out << "holding " << Point(p) << " on " << Describe(r) << " for " << seconds << " s\n";
                      Play(frames, seconds, [p](float) { return std::vector<Vector2>{p}; });
                    });
-  console.Register("drag", "drag X1 Y1 X2 Y2 SECONDS  - a finger moves between two screen points (\"drag 300 900 800 900 0.5\")",
+  console.Register("drag", "drag X1 Y1 X2 Y2 SECONDS  - a finger moves between two screen points (\"drag 100 360 300 360 0.5\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.size() != 5) throw std::invalid_argument("drag needs x1, y1, x2, y2 and seconds");
                      Vector2 from = ParsePoint(args[0], args[1]), to = ParsePoint(args[2], args[3]);
@@ -388,7 +388,7 @@ void RegisterTouchCommands(Console& console, FrameDriver& frames) {
                          << "\n";
                      Play(frames, seconds, [from, to](float t) { return std::vector<Vector2>{from + (to - from) * t}; });
                    });
-  console.Register("swipe", "swipe left|right|up|down  - a quick stroke across the middle of the screen",
+  console.Register("swipe", "swipe left|right|up|down  - a quick stroke across the middle of the screen (\"swipe left\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.size() != 1) throw std::invalid_argument("swipe needs left, right, up or down");
                      Vector2 direction;
