@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the save-file library's libFuzzer target with clang under address and
+# Builds the save-file library's and the host prompt's libFuzzer targets with clang under address and
 # undefined-behaviour sanitizers:
 #   bash fuzz/build.sh       # -> build/savegame-fuzz/savegame_fuzz and a seed corpus
 #   build/savegame-fuzz/savegame_fuzz -max_len=4096 -malloc_limit_mb=64 -max_total_time=600 \
@@ -34,3 +34,12 @@ printf '\x24\x01\x00\x00\x00\x01\x00\x00\x00\x01x' >"$out/corpus/seed-dict"
   printf '\x02\x00\x00\x00\x00\x00\x00\x00\x0c\x00\x00\x00\x00\x00\x00\x00\x02ab'
   printf '\x01\x00\x00\x00\x07\xff\xff\xff\xff'; } >"$out/corpus/seed-list"
 echo "built $out/savegame_fuzz"
+
+# The host's prompt: lines and their arguments as a person types them.
+console_out=${KUVO_FUZZ_CONSOLE_OUT:-$root/build/console-fuzz}
+mkdir -p "$console_out/corpus"
+clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
+  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  -I"$root" "$root/fuzz/console_fuzz.cpp" "$root/tools/kuvo/console.cpp" -o "$console_out/console_fuzz"
+printf 'tap "Footer/Scan"\nstep 30\nwait 2.5\necho 1 2 x\n' >"$console_out/corpus/seed-commands"
+echo "built $console_out/console_fuzz"

@@ -27,4 +27,6 @@ fi
 
 BUILD_DIR="${KUVO_BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${KUVO_BUILD_TYPE:-RelWithDebInfo}" ${KUVO_CMAKE_ARGS:-}
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+# Arguments name the targets to build (scripts/run.sh: main-job); none builds everything.
+# KUVO_JOBS sets the parallel jobs (default: every core).
+cmake --build "$BUILD_DIR" --parallel "${KUVO_JOBS:-$(nproc)}" ${1:+--target "$@"}
