@@ -171,11 +171,12 @@ Laboratory* BuildLabSet(GameObject& root) {
 void BuildLabWindow(GameObject& root) {
   MakeWindowRoot<ui::Window>(root, {ui::WindowLayers::Middleground, ui::Window::BackBehaviour::Ignore, false, true});
   AddBackButton(root);
-  engine::ui::Button* vision = AddButton(root, "Vision", Place::At({0.5f, 0.1f}, {220, 220}), "");
-  vision->GetComponent<engine::ui::Image>()->SetSprite("VisionButton");
-  vision->gameObject()->AddComponent<VisionBtn>();
-  auto* disclaimer = AddLocalizedText(*vision->gameObject(), "Disclaimer", Place::At({0.5f, 1.6f}, {800, 120}),
-                                      "AR/Lab/XRayDisclaimer");
+  // The vision button's only text is the X-ray disclaimer.
+  GameObject* vision = AddRect(root, "Vision", Place::At({0.5f, 0.1f}, {220, 220}));
+  vision->AddComponent<engine::ui::Image>()->SetSprite("VisionButton");
+  vision->AddComponent<engine::ui::Button>();
+  vision->AddComponent<VisionBtn>();
+  auto* disclaimer = AddLocalizedText(*vision, "Disclaimer", Place::At({0.5f, 1.6f}, {800, 120}), "AR/Lab/XRayDisclaimer");
   disclaimer->gameObject()->SetActive(false);
 
   GameObject* tutorial = AddRect(root, "Tutorial", Place::At({0.5f, 0.45f}, {500, 500}));
