@@ -31,6 +31,7 @@
 #include "scan/ar/vuforia_diyr.h"
 #include "scan/ar/vuforia_lab.h"
 #include "screens/templates/template_kit.h"
+#include "screens/cards/ar_shortcut.h"
 #include "screens/cards/card_templates.h"
 #include "screens/utilities/call_to_action.h"
 #include "screens/windows/instructions.h"
@@ -342,6 +343,14 @@ diyr::VuforiaDIYR* ArScenes::BuildPhotoScene() {
   scene->_screenShotController = photo;
   root->SetActive(true);
   return scene;
+}
+
+void ArScenes::ConfigureShortcuts(ARShortcut& lab, ARShortcut& photo) {
+  lab._label = engine::content::AssetLabelReference(LAB_LABEL);
+  lab._instructionsData = engine::Resources::Load<Instructions>(LAB_INSTRUCTIONS);
+  photo._label = engine::content::AssetLabelReference(DIYR_LABEL);
+  photo._instructionsData = engine::Resources::Load<Instructions>(DIYR_INSTRUCTIONS);
+  photo._scene = engine::content::AssetReference(DIYR_SCENE.guid);
 }
 
 int ArScenes::Register(const nlohmann::json& contentCatalog) {

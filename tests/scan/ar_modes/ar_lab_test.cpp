@@ -135,7 +135,9 @@ TEST_F(ArLabTest, EachViewSwapsTheModelsAndTheSetsMaterialsAndTintsThePicture) {
         EXPECT_EQ(now, authored[i]) << "renderer " << i << " gets its own materials back";
       }
     }
-    if (v.overdrawn) EXPECT_EQ(overdraw->_overdrawMaterial->GetColor(OverdrawManager::BaseColor), v.setTint);
+    if (v.overdrawn) {
+      EXPECT_EQ(overdraw->_overdrawMaterial->GetColor(OverdrawManager::BaseColor), v.setTint);
+    }
     EXPECT_EQ(Picture()->GetColor("_Color"), v.picture);
     EXPECT_EQ(organ->activeSelf(), v.organs);
     EXPECT_EQ(disclaimer->activeSelf(), v.mode == VisionEffects::XRay);
@@ -201,7 +203,9 @@ TEST_F(ArLabTest, TheWeightScreenLaysOutItsPicturesByCount) {
     EXPECT_EQ(grid->transform()->childCount(), c.pictures);
     EXPECT_EQ(screen->_gridLayout->cellSize(), c.cell);
     EXPECT_FLOAT_EQ(o->GetComponent<engine::ui::CanvasGroup>()->alpha(), 1.f);
-    if (c.pictures) EXPECT_EQ(grid->transform()->GetChild(0)->GetComponent<engine::ui::Image>()->sprite(), "Elephant");
+    if (c.pictures) {
+      EXPECT_EQ(grid->transform()->GetChild(0)->GetComponent<engine::ui::Image>()->sprite(), "Elephant");
+    }
     engine::Object::DestroyImmediate(o);
   }
 }
