@@ -64,7 +64,7 @@ class FrameDriver {
 // The host's own commands (step, wait) and the app's (RegisterAppCommands).
 void RegisterHostCommands(Console& console, FrameDriver& frames);
 void RegisterAppCommands(Console& console, FrameDriver& frames);
-void RegisterScreenshotCommand(Console& console);
+void RegisterScreenshotCommands(Console& console);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);
