@@ -89,11 +89,8 @@ TCard* BuildCard(GameObject& root) {
 
   GameObject* ar = AddRect(root, "AR", Place::Band(0.05f, 0.2f));
   card->_arLabButton = ar;
-  AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab)->_label =
-      engine::content::AssetLabelReference(ArScenes::LAB_LABEL);
-  auto* photo = AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW);
-  photo->_label = engine::content::AssetLabelReference(ArScenes::DIYR_LABEL);
-  photo->_scene = engine::content::AssetReference(ArScenes::DIYR_SCENE.guid);
+  ArScenes::ConfigureShortcuts(*AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab),
+                               *AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW));
 
   GameObject* wishlist = AddRect(root, "Wishlist", Place::At({0.9f, 0.8f}, {120, 120}));
   engine::ui::Button* starButton = AddButton(*wishlist, "Star", Place::Fill());

@@ -147,7 +147,7 @@ void RegisterHostCommands(Console& console, FrameDriver& frames) {
                      out << "frame " << engine::Time::frameCount() << ", t=" << engine::Time::time() << " s\n";
                    });
   RegisterAppCommands(console, frames);
-  RegisterScreenshotCommand(console);
+  RegisterScreenshotCommands(console);
 }
 
 std::filesystem::path DefaultDataFolder() {
