@@ -1,4 +1,5 @@
 #include "screens/home/home_templates.h"
+#include "screens/home/whats_new_templates.h"
 
 #include "framework/ui/canvas_group_animations.h"
 #include "platform/ui/camera.h"
@@ -160,7 +161,7 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   earth->SetLayer(EARTH_LAYER);
   earth->transform()->SetLocalScale({EARTH_SCALE, EARTH_SCALE, EARTH_SCALE});
   earth->AddComponent<engine::SphereCollider>()->SetRadius(HomeMarker::HALF);
-  earth->AddComponent<RotateWorldAnimation>();
+  auto* rotation = earth->AddComponent<RotateWorldAnimation>();
   earth->AddComponent<RotateEarth>()->_earthMask = 1 << EARTH_LAYER;
 
   auto* earthPos = globe->AddComponent<EarthPosDOTW>();
@@ -195,6 +196,7 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   markers->_orvinet = OrvinetMarkerTemplate(globe->transform());
 
   globe->AddComponent<HomeIntro>();
+  WhatsNewTemplates::AddChain(*globe, rotation);
   globe->SetActive(wasActive);
   return globe;
 }
@@ -208,6 +210,7 @@ PulseAnimation* HomeTemplates::BuildPulse(GameObject& root) {
 
 void HomeTemplates::Register() {
   templates::RegisterTemplate(screens::HOME_WINDOW, "HomeWindow", BuildHomeWindow);
+  WhatsNewTemplates::Register();
 }
 
 }  // namespace ca::zepho::ui
