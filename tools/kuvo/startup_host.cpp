@@ -22,6 +22,7 @@
 #include "framework/ui/window.h"
 #include "framework/ui/window_layer.h"
 #include "framework/ui/window_layers.h"
+#include "games/nurturing/care_scene_content.h"
 #include "platform/audio/audio_configuration.h"
 #include "platform/content/addressables.h"
 #include "platform/content/web_request.h"
@@ -92,6 +93,7 @@ void RegisterAppContent(const fs::path& contentCatalog) {
   ca::zepho::assets::RegisterDownloadWindowTemplates();
   ca::zepho::RegisterVideoTemplates();
   ca::zepho::ScanViews::RegisterScanTemplates();
+  ca::zepho::nurturing::CareSceneContent::Register();
   engine::content::Addressables::SetCatalogPath(contentCatalog);
   if (auto text = engine::files::TryReadAllText(contentCatalog)) {
     auto document = nlohmann::json::parse(*text, nullptr, false);
