@@ -41,13 +41,14 @@ NurturingBadge GameManager::StoredBadge(const DinosaurOrvinet* dino) {
 }
 
 void GameManager::Awake() {
-  GameManagerBase<GameManager>::Awake();
+  TakeOver();
   engine::device::Screen::SetSleepTimeout(engine::device::SleepTimeout::NeverSleep);
 }
 
 void GameManager::OnDestroy() {
-  // The menus sleep as the system says again once the care room is left.
-  engine::device::Screen::SetSleepTimeout(engine::device::SleepTimeout::SystemSetting);
+  // The menus sleep as the system says again once the care room is left (a replay's new
+  // manager keeps the screen awake).
+  if (Instance() == this) engine::device::Screen::SetSleepTimeout(engine::device::SleepTimeout::SystemSetting);
   if (auto* model = _dinoHandle.IsValid() ? _dinoHandle.Result() : nullptr)
     engine::content::Addressables::ReleaseInstance(model);
   if (_dinoHandle.IsValid()) _dinoHandle.Release();
