@@ -5,6 +5,7 @@
 
 #include "core/audio/playlist_helper.h"
 #include "core/catalogue/filters.h"
+#include "games/nurturing/care_scene_content.h"
 #include "platform/cameras/camera_brain.h"
 #include "platform/cameras/camera_post_processing.h"
 #include "platform/cameras/impulse_source.h"
@@ -159,6 +160,7 @@ DinosaurPrefab* PaddockSampleContent::BuildModel(GameObject& root, ModelKind kin
       auto* orvinet = BuildUpdated<DinosaurPrefabOrvinet>(root);
       orvinet->_thermalVisionHeatCenter1 = Child(root, "HeatCenter", {0, 1, 0.3f})->transform();
       orvinet->_gearToRemove.emplace_back(Child(root, "Harness", {0, 1.2f, 0}));
+      nurturing::CareSceneContent::DressSampleBody(root);
       model = orvinet;
       break;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/analytics/analytics_feature.h"
+#include "games/nurturing/care_scene_content.h"
 #include "platform/media/legacy_animation.h"
 #include "platform/ui/canvas_group.h"
 #include "scan/ar/ar_scenes.h"
@@ -129,7 +130,7 @@ void BuildOrvinetCard(GameObject& root) {
   orvinet->gameObject()->AddComponent<GameShortcutDinoCard>();
   card->_orvinetShortcut = orvinet->gameObject();
   engine::ui::Button* nurturing = AddButton(*games, "Nurturing", Place::At({0.7f, 0.5f}, {160, 160}));
-  nurturing->gameObject()->AddComponent<GameShortcutDinoCard>();
+  nurturing::CareSceneContent::WireShortcut(*nurturing->gameObject()->AddComponent<GameShortcutDinoCard>());
   card->_nurturingShortcut = nurturing->gameObject();
   engine::ui::Image* trophy = AddImage(*games, "Trophy", Place::At({0.5f, 0.5f}, {80, 80}));
   trophy->gameObject()->SetActive(false);

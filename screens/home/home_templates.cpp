@@ -2,6 +2,7 @@
 #include "screens/home/whats_new_templates.h"
 
 #include "framework/ui/canvas_group_animations.h"
+#include "games/nurturing/care_scene_content.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/world/collider.h"
@@ -72,9 +73,10 @@ HideOrvinet* AddMarkerParts(GameObject& root, std::vector<engine::ui::Image*>& p
   return hide;
 }
 
-engine::content::PrefabAsset AccessTemplate(const std::string& name, engine::Transform* centre) {
+engine::content::PrefabAsset AccessTemplate(const std::string& name, engine::Transform* centre,
+                                           std::function<void(Marker&)> wire = {}) {
   engine::Ref<engine::Transform> target(centre);
-  return {name, [target](GameObject& root) {
+  return {name, [target, wire](GameObject& root) {
             std::vector<engine::ui::Image*> pictures;
             HideOrvinet* hide = AddMarkerParts(root, pictures, 1);
             hide->SetTarget(target.get());
@@ -82,6 +84,7 @@ engine::content::PrefabAsset AccessTemplate(const std::string& name, engine::Tra
             access->_image = pictures[0];
             access->_target = target;
             access->_hideTargetBase = hide;
+            if (wire) wire(*access);
           }};
 }
 
@@ -191,7 +194,7 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
 
   auto* markers = globe->AddComponent<OrvinetManager>();
   markers->SetEarth(earth->transform());
-  markers->_nurturingAcces = AccessTemplate("NurturingAcces", globe->transform());
+  markers->_nurturingAcces = AccessTemplate("NurturingAcces", globe->transform(), nurturing::CareSceneContent::WireAccess);
   markers->_runnerAcces = AccessTemplate("RunnerAcces", globe->transform());
   markers->_orvinet = OrvinetMarkerTemplate(globe->transform());
 
