@@ -280,7 +280,8 @@ void BuildPlayer(GameObject& root, RunnerSceneParts& s) {
   auto* dinoObject = RunnerChild(*rider, "DinoRider");
   auto* dinoModel = AddRiderAnimator(*dinoObject);
   s.dinoAnimation = dinoObject->AddComponent<BasicAnimationController>();
-  auto* body = RunnerChild(*dinoObject, "Body");
+  // The body is part of the model, so it meets obstacles only while the dinosaur is out.
+  auto* body = RunnerChild(*dinoModel->gameObject(), "Body");
   RunnerBox(*body, {1.8f, 2.f, 2.5f}, true, kRunnerBikeLayer)->center = {0, 1, 0.5f};
   body->AddComponent<DinoCollisionObstacle>();
   body->AddComponent<DinoCollisionCollectible>();
@@ -308,7 +309,6 @@ void BuildPlayer(GameObject& root, RunnerSceneParts& s) {
     d->_player = bikeModel->gameObject();
     d->_dino = dinoModel->gameObject();
     dinoModel->gameObject()->SetActive(false);
-    body->SetActive(true);
   }
   BuildCameras(root, s, *camera);
   player->_playerCameraHelper = s.cameraHelper;
@@ -463,8 +463,8 @@ RunnerSceneParts BuildRunnerGame(GameObject& root, const RunnerContent& content)
   s.lives = lives;
 
   BuildPlayer(root, s);
-  // The magnet travels with the rider.
-  s.magnet->transform()->SetParent(s.player->_playerTransform.get(), false);
+  // The powers travel with the rider (the magnet's reach is measured from them).
+  powers->transform()->SetParent(s.player->_playerTransform.get(), false);
   s.spawnTimer->_distanceTransform = s.player;
   gm->_playerController = s.player;
 
