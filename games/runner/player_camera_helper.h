@@ -25,7 +25,7 @@ class PlayerCameraHelper : public engine::Behaviour {
   // Roll of a lane change, in degrees.
   float _eulersZ = 5.f;
   // Rises and falls back to 0 over the strafe.
-  engine::AnimationCurve _curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 0);
+  engine::AnimationCurve _curve{{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}}};
   float _durationHorizontal = 0.3f;
   float _slideDurationIn = 0.2f;
   float _slideDurationOut = 0.3f;
