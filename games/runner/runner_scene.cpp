@@ -190,6 +190,7 @@ void BuildCameras(GameObject& root, RunnerSceneParts& s, GameObject& cameraAncho
   auto* controller = rig->AddComponent<CameraController>();
   s.cameras = controller;
   auto* game = RunnerChild(*rig, "GameCamera");
+  game->SetTag("MainCamera");
   controller->_gameCamera = game->AddComponent<engine::Camera>();
   game->AddComponent<engine::cameras::CameraBrain>();
   auto* dinoCam = RunnerChild(*rig, "DinoCamera");
@@ -566,6 +567,7 @@ void RegisterRunnerScenes() {
     RunnerContent content = SampleRunnerContent();
     GameObject::Instantiate("RunnerGame", [&](GameObject& root) { BuildRunnerGame(root, content); });
   });
+  RegisterScrollMapScene();
 }
 
 }  // namespace ca::zepho::runner

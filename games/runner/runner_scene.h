@@ -101,7 +101,8 @@ RunnerSceneParts BuildRunnerGame(engine::GameObject& root, const RunnerContent& 
 // The sample content of data/runner: "runner/runner_content" names the layouts of each pool.
 RunnerContent SampleRunnerContent();
 
-// Registers the "Runner" scene with the sample content and the layout asset type.
+// Registers the "Runner" scene with the sample content, the layout asset types and the
+// "ScrollMap" scene.
 void RegisterRunnerScenes();
 
 // ---- building blocks (tests build their own pieces with them) ----
@@ -133,5 +134,38 @@ ui::WindowPrefab PauseTemplate();
 ui::WindowPrefab GameStartTemplate();
 ui::WindowPrefab TutoTemplate();
 ui::WindowPrefab RunnerLoadingTemplate();
+
+}  // namespace ca::zepho::runner
+
+namespace ca::zepho::runner {
+
+class ScrollMapController;
+class CageController;
+class ScrollCamHelper;
+class CageInputController;
+class Cage;
+
+// The scroll map scene: the controller and the cage order on the road's slots, the camera on
+// its path with the drag, the cage taps, and its windows. Cage taps hit the closed cage's
+// collider on layer 11.
+inline constexpr int kScrollMapCageLayer = 11;
+
+struct ScrollMapParts {
+  engine::Ref<engine::GameObject> root;
+  engine::Ref<ScrollMapController> controller;
+  engine::Ref<CageController> cages;
+  engine::Ref<ScrollCamHelper> camera;
+  engine::Ref<CageInputController> input;
+  std::vector<engine::Ref<Cage>> slots;
+};
+
+ScrollMapParts BuildScrollMap(engine::GameObject& root, int slotCount);
+// Registers the "ScrollMap" scene (six slots).
+void RegisterScrollMapScene();
+
+ui::WindowPrefab ScrollMapHUDTemplate();
+ui::WindowPrefab RewardUnlockTemplate();
+ui::WindowPrefab RewardLockTemplate();
+ui::WindowPrefab ScrollMapHelpTemplate();
 
 }  // namespace ca::zepho::runner
