@@ -10,6 +10,7 @@
 #include "screens/bootstrap/bootstrap_ui.h"
 #include "screens/cards/card_templates.h"
 #include "screens/collection/collection_templates.h"
+#include "screens/header/header_templates.h"
 #include "screens/home/home_templates.h"
 #include "screens/menu/hud_footer_btn.h"
 #include "screens/menu/hud_footer_collection_btn.h"
@@ -273,6 +274,7 @@ void RegisterScreenTemplates() {
   RegisterUtilityTemplates();
   RegisterCollectionTemplates();
   RegisterCardTemplates();
+  RegisterHeaderTemplates();
   HomeTemplates::Register();
   KuvoUIContent::RegisterBuiltIn();
   if (UI::Instance()) ConfigureLayerContent();

@@ -9,7 +9,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libssl-dev openssl libcurl4-openssl-dev zlib1g-dev libcpp-httplib-dev
+  libre2-dev liblz4-dev
   protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libgrpc++-dev
+  libcairo2-dev fonts-dejavu-core
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi

@@ -87,6 +87,9 @@ class Ota : public ca::zepho::Singleton<Ota> {
 
   // A new TLS channel to host:PORT; no connection is made yet.
   void SetHost(const std::string& host);
+  // Cancels the calls in flight and lets the channel go, so nothing reconnects until the
+  // next SetHost.
+  void Shutdown();
   // The newest release after `currentVersion` (NUL characters removed, blanks trimmed).
   void GetNextReleaseInfo(std::string_view channelLabel, std::string_view currentVersion);
   // The release `version` of a channel.

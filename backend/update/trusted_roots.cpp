@@ -1,6 +1,5 @@
 #include "backend/update/trusted_roots.h"
 
-#include <arpa/inet.h>
 #include <openssl/x509.h>
 
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/engine/files.h"
+#include "platform/net/transport_rules.h"
 
 namespace Zorlek {
 
@@ -79,15 +79,6 @@ std::optional<std::filesystem::path> TrustedRoots::RootsFile() {
   return made;
 }
 
-bool IsLoopbackHost(std::string_view host) {
-  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-  if (host == "localhost") return true;
-  std::string h(host);
-  in_addr v4{};
-  if (inet_pton(AF_INET, h.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-  in6_addr v6{};
-  if (inet_pton(AF_INET6, h.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
-  return false;
-}
+bool IsLoopbackHost(std::string_view host) { return engine::net::IsLoopbackHost(host); }
 
 }  // namespace Zorlek

@@ -16,6 +16,8 @@
 
 #include "backend/update/trusted_roots.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/files.h"
+#include "platform/net/transport_rules.h"
 
 namespace Zorlek {
 
@@ -41,32 +43,6 @@ std::optional<std::uint64_t> ParseLength(std::string_view text) {
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
   return v;
-}
-
-// Which schemes a URL may use: https anywhere, http only to this machine.
-std::string AllowedProtocols(const std::string& url, std::string& error) {
-  CURLU* u = curl_url();
-  std::string result;
-  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-    error = "invalid URL";
-  } else {
-    char* scheme = nullptr;
-    char* host = nullptr;
-    curl_url_get(u, CURLUPART_SCHEME, &scheme, 0);
-    curl_url_get(u, CURLUPART_HOST, &host, 0);
-    std::string s = scheme ? scheme : "";
-    std::string h = host ? host : "";
-    if (s == "https")
-      result = "https";
-    else if (s == "http" && IsLoopbackHost(h))
-      result = "http";
-    else
-      error = "URL scheme not allowed: " + (s.empty() ? std::string("none") : s);
-    curl_free(scheme);
-    curl_free(host);
-  }
-  curl_url_cleanup(u);
-  return result;
 }
 
 // The library's own CA bundle, named explicitly so that the parsed roots can be cached.
@@ -334,7 +310,7 @@ std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::filesyste
 std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> request) {
   TransferThread::Get();  // the library is set up before the first handle
   WebRequest& r = *request;
-  std::string protocols = AllowedProtocols(r._url, r._error);
+  std::string protocols = engine::net::AllowedProtocols(r._url, r._error);
   std::optional<std::filesystem::path> roots;
   if (!protocols.empty()) {
     try {
@@ -346,12 +322,14 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> reques
   auto t = std::make_unique<Transfer>();
   t->self = &r;
   if (r._error.empty() && r._kind == Kind::ToFile) {
-    std::string pattern = (r._target.parent_path() / ("." + r._target.filename().string() + ".download-XXXXXX")).string();
-    t->fd = ::mkstemp(pattern.data());
+    // What an interrupted download of this file left behind goes before the next one starts.
+    engine::files::RemoveStaleTemporaries(r._target, "download");
+    auto temp = engine::files::TemporaryFileFor(r._target, "download");
+    t->fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (t->fd < 0)
       r._error = "cannot create a file for the download in " + r._target.parent_path().string() + ": " + std::strerror(errno);
     else
-      t->temp = pattern;
+      t->temp = temp;
   }
   if (!r._error.empty()) {
     r.MarkDone();

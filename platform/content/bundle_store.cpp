@@ -73,9 +73,13 @@ void SyncDir(const fs::path& dir) {
   }
 }
 
-fs::path TempName(const fs::path& dir, const char* base) {
-  static std::atomic<unsigned> counter{0};
-  return dir / (std::string(base) + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+constexpr const char* kPartTag = "part";
+
+fs::path TempName(const fs::path& dir, const char* base) { return files::TemporaryFileFor(dir / base, kPartTag); }
+
+bool IsStoredBundle(const fs::path& file) {
+  auto name = file.filename();
+  return name == kPlain || name == kDeflated;
 }
 
 // Deflates `from` into a new temporary file; gives its path, or empty on failure.
@@ -172,12 +176,18 @@ bool BundleStore::ClearCache() {
 }
 
 std::uint64_t BundleStore::SpaceOccupied() {
+  // Only stored bundles count: a download still under way is not in the cache, and the
+  // leftovers of one that a crash interrupted are removed on the way.
   std::uint64_t total = 0;
+  std::vector<fs::path> stale;
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(root(), ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    if (it->is_regular_file(ec)) total += it->file_size(ec);
+    if (!it->is_regular_file(ec)) continue;
+    if (IsStoredBundle(it->path())) total += it->file_size(ec);
+    else if (files::IsStaleTemporary(it->path(), kPartTag)) stale.push_back(it->path());
   }
+  for (const auto& file : stale) fs::remove(file, ec);
   return total;
 }
 
@@ -211,6 +221,8 @@ bool BundleStore::Writer::Open(const std::string& name, const std::string& hash,
     return false;
   }
   _name = name;
+  files::RemoveStaleTemporaries(_dir / kPlain, kPartTag);
+  files::RemoveStaleTemporaries(_dir / kDeflated, kPartTag);
   _temp = TempName(_dir, kPlain);
   _fd = ::open(_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (_fd < 0) {

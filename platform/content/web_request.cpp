@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -16,7 +17,9 @@
 #include "platform/content/bundle_store.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/net/transport_rules.h"
 
 namespace engine::content {
 
@@ -77,10 +80,22 @@ struct WebRequestPump {
       r->_bodyRejected = true;
       return n;
     }
-    if (!r->_handler) return n;
     std::string error;
     if (!r->_lengthSeen) {
       r->_lengthSeen = true;
+      // Where the body really comes from, after every redirect: plain http only from this
+      // machine, so a loopback server's redirect cannot send the app to an http host.
+      char* effective = nullptr;
+      curl_easy_getinfo(static_cast<CURL*>(r->_easy), CURLINFO_EFFECTIVE_URL, &effective);
+      if (auto why = net::CheckTransportUrl(effective ? effective : ""); !why.empty()) {
+        r->_refused = true;
+        r->_error = why;
+        return 0;
+      }
+    }
+    if (!r->_handler) return n;
+    if (!r->_lengthAsked) {
+      r->_lengthAsked = true;
       curl_off_t length = -1;
       curl_easy_getinfo(static_cast<CURL*>(r->_easy), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
       if (length >= 0 && !r->_handler->ReceiveContentLength(static_cast<std::uint64_t>(length), error)) {
@@ -124,8 +139,18 @@ struct WebRequestPump {
       long status = 0;
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
       r->_responseCode = status;
+      if (code == CURLE_OK && !r->_refused) {
+        char* effective = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
+        if (auto why = net::CheckTransportUrl(effective ? effective : ""); !why.empty()) {
+          r->_refused = true;
+          r->_error = why;
+        }
+      }
       Detach(*r);
-      if (r->_handlerFailed) {
+      if (r->_refused) {
+        r->Complete(WebRequestResult::ConnectionError, r->_error);
+      } else if (r->_handlerFailed) {
         r->Complete(WebRequestResult::DataProcessingError, r->_error);
       } else if (code != CURLE_OK) {
         r->Complete(WebRequestResult::ConnectionError, curl_easy_strerror(code));
@@ -145,7 +170,11 @@ bool DownloadHandler::Prepare(WebRequest&, bool& servedLocally, std::string&) {
   return true;
 }
 
-bool DownloadHandlerBuffer::ReceiveData(const char* data, std::size_t size, std::string&) {
+bool DownloadHandlerBuffer::ReceiveData(const char* data, std::size_t size, std::string& error) {
+  if (_limit > 0 && size > _limit - std::min(_limit, _data.size())) {
+    error = "the answer is larger than " + std::to_string(_limit) + " bytes";
+    return false;
+  }
   _data.append(data, size);
   return true;
 }
@@ -161,11 +190,10 @@ DownloadHandlerFile::~DownloadHandlerFile() { Abandon(); }
 
 bool DownloadHandlerFile::Prepare(WebRequest&, bool& servedLocally, std::string& error) {
   servedLocally = false;
-  static std::atomic<unsigned> counter{0};
   std::error_code ec;
   if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
-  _temp = _path;
-  _temp += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  files::RemoveStaleTemporaries(_path, "part");
+  _temp = files::TemporaryFileFor(_path, "part");
   _fd = ::open(_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (_fd < 0) {
     error = ErrnoText("cannot write the file");
@@ -357,6 +385,11 @@ void WebRequest::Begin() {
     CompleteLater(WebRequestResult::Success, "");
     return;
   }
+  std::string protocols = net::AllowedProtocols(_url, error);
+  if (protocols.empty()) {
+    CompleteLater(WebRequestResult::ConnectionError, error);
+    return;
+  }
   if (device::Device::internetReachability() == device::NetworkReachability::NotReachable) {
     CompleteLater(WebRequestResult::ConnectionError, "No network connection");
     return;
@@ -369,10 +402,11 @@ void WebRequest::Begin() {
   _easy = easy;
   curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  // Content comes only over http and https, also after redirects: a catalogue entry must
-  // not make the app read local files or speak other protocols.
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // Content comes only over https, also after redirects (plain http only from this
+  // machine): a catalogue entry or an environment file must not make the app fetch in the
+  // clear, read local files or speak other protocols.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols.c_str());
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols.c_str());
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, _followRedirects ? 1L : 0L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(_redirectLimit > 0 ? _redirectLimit : 32));
   if (_timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_timeout));

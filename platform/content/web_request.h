@@ -3,8 +3,8 @@
 //
 // Transfers run in one shared HTTP multi handle that the engine polls once a frame (at
 // the input step); nothing here starts a thread, and every completion is raised on the
-// main thread during that poll. Only http and https are allowed, also after redirects,
-// and TLS peers are verified. A request that cannot reach the network (the device
+// main thread during that poll. Only https is allowed, also after redirects (plain http
+// only to this machine), and TLS peers are verified. A request that cannot reach the network (the device
 // reports none) or is aborted completes at the next poll, never inside the call that
 // caused it, so a listener can never be re-entered from Abort().
 //
@@ -45,11 +45,14 @@ class DownloadHandler {
 
 class DownloadHandlerBuffer : public DownloadHandler {
  public:
+  // `limit` bytes at most (0: no limit); a longer body fails the request.
+  explicit DownloadHandlerBuffer(std::size_t limit = 0) : _limit(limit) {}
   bool ReceiveData(const char* data, std::size_t size, std::string& error) override;
   void Abandon() override { _data.clear(); }
   const std::string& text() const { return _data; }
 
  private:
+  std::size_t _limit = 0;
   std::string _data;
 };
 
@@ -207,7 +210,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::uint64_t _expected = 0, _total = 0, _downloaded = 0;
   long _responseCode = 0;
   bool _sent = false, _aborted = false, _disposeHandler = true, _bodyRejected = false;
-  bool _lengthSeen = false, _handlerFailed = false;
+  bool _lengthSeen = false, _lengthAsked = false, _handlerFailed = false, _refused = false;
   WebRequestResult _result = WebRequestResult::InProgress;
   std::string _error;
   void* _easy = nullptr;

@@ -55,13 +55,6 @@ void AddCounters(OrvinetKindStats& card, void (*set)(DinosCapturedInfo&, int)) {
   }
 }
 
-PulseAnimation* BuildPulse(GameObject& root) {
-  auto* pulse = root.AddComponent<PulseAnimation>();
-  pulse->_glow = GameObject::Create("Glow", root.transform());
-  pulse->_innerRing = GameObject::Create("InnerRing", root.transform());
-  return pulse;
-}
-
 // A marker's picture, its tap collider and its far-side fader (facing the globe's centre,
 // `target`, set when the copy is placed).
 HideOrvinet* AddMarkerParts(GameObject& root, std::vector<engine::ui::Image*>& pictures, int count) {
@@ -184,7 +177,7 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   hide->SetTarget(globe->transform());
   icon->_hideTarget = hide;
   auto* pulse = marker->AddComponent<PulseAnimationController>();
-  pulse->_pulse = {"Pulse", [](GameObject& o) { BuildPulse(o); }};
+  pulse->_pulse = {"Pulse", [](GameObject& o) { HomeTemplates::BuildPulse(o); }};
   icon->_pulse = pulse;
   const DinoIconTemplate iconTemplate = DinoIconUpdatedTemplate();
   if (iconTemplate.build) {
@@ -204,6 +197,13 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   globe->AddComponent<HomeIntro>();
   globe->SetActive(wasActive);
   return globe;
+}
+
+PulseAnimation* HomeTemplates::BuildPulse(GameObject& root) {
+  auto* pulse = root.AddComponent<PulseAnimation>();
+  pulse->_glow = GameObject::Create("Glow", root.transform());
+  pulse->_innerRing = GameObject::Create("InnerRing", root.transform());
+  return pulse;
 }
 
 void HomeTemplates::Register() {

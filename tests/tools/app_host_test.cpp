@@ -1,6 +1,7 @@
 // The app host's main job end to end, in-process: the local backend on loopback with the
 // sample channels and the packed sample content, and the host run from a script.
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -8,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/object.h"
+#include "platform/touch/gestures.h"
+#include "core/selection/dino_selection.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/kuvo-backend/backend_server.h"
 #include "tools/kuvo-pack/content_pack.h"
 #include "tools/kuvo/app_host.h"
 #include "tools/kuvo/console.h"
+#include "tools/kuvo/screen_input.h"
 
 namespace kuvo::testing {
 namespace {
@@ -217,6 +222,115 @@ TEST_F(AppHostTest, BadOptionsAreRefusedBeforeAnythingRuns) {
     EXPECT_EQ(code, 2) << field;
     EXPECT_NE(out.find("'" + value + "'"), std::string::npos) << out;
     EXPECT_FALSE(fs::exists(root() / "data")) << field;
+  }
+}
+
+TEST_F(AppHostTest, ATapSaysWhatReceivedItAndTouchesNothingWhenSomethingElseWould) {
+  StartBackend();
+  std::string out = Run(Options({"tap Skip", "tap Footer", "windows", "tap Footer/Video", "tap Footer/Scan", "quit"}));
+  EXPECT_TRUE(InOrder(
+      out, {"kuvo: in the app",
+            // The home view's skip lies under the header's wishlist button.
+            "tap: 'ca.zepho.ui.UI/Middleground/HomeWindow(Clone)/Skip' is covered by "
+            "ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Header/Wishlist; nothing tapped",
+            "tap: 'ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer' takes no touches itself; its parts that do: Footer/",
+            "Middleground: HomeWindow",
+            // The second tap waits for the first one's transition to let it through.
+            "tapped ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer/Video", "[Middleground] VideoPlayerPanel",
+            "tapped ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer/Scan", "[Loading] ScanWindow"}));
+  EXPECT_EQ(out.find("Wishlist("), std::string::npos) << out;
+}
+
+TEST_F(AppHostTest, ATapOnAGlobeMarkersScreenPointReachesTheMarker) {
+  StartBackend();
+  // The Orvinet marker's tap selects the dinosaur it stands for.
+  auto options = Options({"wait 2", "selected", "tap-marker", "selected", "quit"});
+  auto base = options.extraCommands;
+  options.extraCommands = [base](Console& console) {
+    base(console);
+    console.Register("tap-marker", "", [&console](const std::vector<std::string>&, std::ostream& out) {
+      for (const auto& t : TouchableWorldObjects())
+        if (t.object->name() == "OrvinetMarker(Clone)") {
+          console.Execute("tap " + std::to_string(t.screenPoint.x) + " " + std::to_string(t.screenPoint.y), out);
+          return;
+        }
+      out << "no marker on screen\n";
+    });
+    console.Register("selected", "", [](const std::vector<std::string>&, std::ostream& out) {
+      auto* dino = ca::zepho::DinoSelection::_current();
+      out << "selected " << (dino ? "a dinosaur" : "none") << "\n";
+    });
+  };
+  std::string out = Run(options);
+  EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "selected none",
+                            "tapped world object Main/Home/Globe/Earth/OrvinetMarker(Clone) at", "selected a dinosaur"}));
+}
+
+// Adds up what the gesture input reads from the fingers each frame.
+class GestureTally : public engine::Behaviour {
+ public:
+  static inline float pinch = 1, twist = 0;
+  static inline engine::Vector2 swipe, drag;
+  static inline int swipes = 0;
+  void Awake() override {
+    pinch = 1, twist = 0, swipes = 0, swipe = drag = {};
+    _swipes = engine::touch::Gestures::onFingerSwipe().Add([](engine::touch::Finger* f) {
+      ++swipes;
+      swipe = f->swipeScreenDelta();
+    });
+  }
+  void OnDestroy() override { engine::touch::Gestures::onFingerSwipe().Remove(_swipes); }
+  void Update() override {
+    std::vector<engine::touch::Finger*> fingers;
+    for (const auto& f : engine::touch::Gestures::fingers()) fingers.push_back(f.get());
+    pinch *= engine::touch::Gestures::GetPinchScale(fingers);
+    twist += engine::touch::Gestures::GetTwistDegrees(fingers);
+    drag += engine::touch::Gestures::GetScreenDelta(fingers);
+  }
+
+ private:
+  engine::ListenerId _swipes = 0;
+};
+
+TEST_F(AppHostTest, GesturesReachTheTouchInputFrameByFrame) {
+  struct Case {
+    std::string command;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases{
+      {"swipe left", [] {
+         EXPECT_EQ(GestureTally::swipes, 1);
+         EXPECT_LT(GestureTally::swipe.x, -100.f);
+         EXPECT_NEAR(GestureTally::swipe.y, 0.f, 1e-3f);
+       }},
+      {"swipe up", [] {
+         EXPECT_EQ(GestureTally::swipes, 1);
+         EXPECT_GT(GestureTally::swipe.y, 100.f);
+       }},
+      {"pinch 2", [] { EXPECT_NEAR(GestureTally::pinch, 2.f, 0.01f); }},
+      {"twist 30", [] { EXPECT_NEAR(GestureTally::twist, 30.f, 0.5f); }},
+      {"drag 100 200 600 500 0.5", [] {
+         EXPECT_NEAR(GestureTally::drag.x, 500.f, 0.5f);
+         EXPECT_NEAR(GestureTally::drag.y, 300.f, 0.5f);
+         EXPECT_EQ(GestureTally::swipes, 0);  // too slow for a swipe
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    HostOptions options;
+    options.dataFolder = root() / "data";
+    options.resourcesFolder = SourceDir() / "data";
+    options.fast = true;
+    std::istringstream in("tally\n" + c.command + "\nquit\n");
+    options.interactive = true;
+    options.extraCommands = [](Console& console) {
+      console.Register("tally", "", [](const std::vector<std::string>&, std::ostream&) {
+        engine::GameObject::Create("Tally")->AddComponent<GestureTally>();
+      });
+    };
+    std::ostringstream out;
+    EXPECT_EQ(RunHost(options, in, out), 0);
+    c.check();
   }
 }
 

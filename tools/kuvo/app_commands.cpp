@@ -1,5 +1,6 @@
 // The app's commands at the host's prompt: what the layers show, taps on named buttons, the
 // back key, texts, the device's network, and waiting for a window.
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/ui_driver.h"
 #include "tools/kuvo/app_host.h"
 #include "tools/kuvo/console.h"
+#include "tools/kuvo/screen_input.h"
 #include "tools/kuvo/startup_host.h"
 
 namespace kuvo {
@@ -22,36 +24,6 @@ namespace {
 
 using ca::zepho::ui::UI;
 using engine::ui::UiDriver;
-
-// Frames a tap or the back key gets to take effect (a window's fade is 0.15 s).
-constexpr int kSettleFrames = 10;
-
-std::string PathOf(const engine::GameObject* o) {
-  std::string path = o->name();
-  for (auto* t = o->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
-  return path;
-}
-
-// A button by its path inside the window shown on a layer, the front layer first; else
-// by its path anywhere in the scenes.
-engine::GameObject* FindOnScreen(const std::string& path) {
-  if (UI* ui = UI::Instance()) {
-    const auto& layers = ui->_windowLayers();
-    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-      auto* window = it->second->_window();
-      if (!window) continue;
-      if (auto* found = window->transform()->Find(path)) return found->gameObject();
-    }
-  }
-  return UiDriver::Find(path);
-}
-
-void Settle(FrameDriver& frames) {
-  for (int i = 0; i < 600 && UiDriver::Busy(); ++i)
-    if (!frames.Step()) return;
-  for (int i = 0; i < kSettleFrames; ++i)
-    if (!frames.Step()) return;
-}
 
 bool Shows(const std::string& what) {
   if (what == "shell") return StartupHost::ShellOpen();
@@ -84,6 +56,9 @@ engine::android::PermissionAnswer ParsePermissionAnswer(const std::string& text)
 }
 
 void RegisterAppCommands(Console& console, FrameDriver& frames) {
+  // Touching the screen and the world.
+  RegisterTouchCommands(console, frames);
+  // The screens' and games' own commands, each from its own file: one line each below.
   console.Register("windows", "windows  - the window each layer shows, back to front",
                    [](const std::vector<std::string>&, std::ostream& out) {
                      UI* ui = UI::Instance();
@@ -93,15 +68,6 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
                        out << "  " << layer->name() << ": "
                            << (window ? StartupHost::TemplateName(window->gameObject()->name()) : "-") << "\n";
                      }
-                   });
-  console.Register("tap", "tap PATH  - tap a button by its path in a shown window (\"Footer/Collection\", \"Retry\")",
-                   [&frames](const std::vector<std::string>& args, std::ostream& out) {
-                     if (args.size() != 1) throw std::invalid_argument("tap needs one path");
-                     auto* target = FindOnScreen(args[0]);
-                     if (!target) throw std::runtime_error("nothing named '" + args[0] + "' on screen");
-                     if (!UiDriver::Tap(target)) throw std::runtime_error("'" + args[0] + "' cannot be tapped");
-                     out << "tapped " << PathOf(target) << "\n";
-                     Settle(frames);
                    });
   console.Register("back", "back  - press the back key", [&frames](const std::vector<std::string>&, std::ostream& out) {
     UiDriver::PressBack();
@@ -130,9 +96,8 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
                        return;
                      }
                      if (args.size() != 2) throw std::invalid_argument("scan needs a marker number and its template");
-                     std::size_t used = 0;
-                     unsigned long long id = std::stoull(args[0], &used);
-                     if (used != args[0].size()) throw std::invalid_argument("the marker number must be a whole number");
+                     auto id = static_cast<unsigned long long>(
+                         Console::Whole(args[0], "the marker number", 0, std::numeric_limits<long long>::max()));
                      // A marker counts once per appearance: the one in view before goes first.
                      engine::ar::ArSession::HideAllMarkers();
                      engine::ar::ArSession::ShowMarker(id, args[1]);
@@ -148,8 +113,7 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
   console.Register("await", "await shell|popup|WINDOW [SECONDS]  - run frames until it shows (default 60 s)",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.empty() || args.size() > 2) throw std::invalid_argument("await needs what to wait for");
-                     double seconds = args.size() == 2 ? std::stod(args[1]) : 60;
-                     if (!(seconds > 0 && seconds <= 3600)) throw std::invalid_argument("seconds must be 0..3600");
+                     double seconds = args.size() == 2 ? Console::Number(args[1], "seconds", 0.001, 3600) : 60;
                      const std::string what = args[0];
                      bool shown = frames.RunUntil([&] { return Shows(what); }, seconds);
                      out << (shown ? "shown: " : "not shown: ") << what << " (frame " << engine::Time::frameCount()

@@ -75,23 +75,22 @@ bool FrameDriver::RunUntil(const std::function<bool()>& done, double wallSeconds
 void RegisterHostCommands(Console& console, FrameDriver& frames) {
   console.Register("step", "step [N]  - run N frames (default 1)",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
-                     long n = args.empty() ? 1 : std::stol(args[0]);
-                     if (n < 0 || n > 1000000) throw std::invalid_argument("frames must be 0..1000000");
-                     for (long i = 0; i < n && frames.Step(); ++i) {
+                     long long n = args.empty() ? 1 : Console::Whole(args[0], "frames", 0, 1000000);
+                     for (long long i = 0; i < n && frames.Step(); ++i) {
                      }
                      out << "frame " << engine::Time::frameCount() << ", t=" << engine::Time::time() << " s\n";
                    });
   console.Register("wait", "wait SECONDS  - run frames for that much app time",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.empty()) throw std::invalid_argument("wait needs seconds");
-                     double seconds = std::stod(args[0]);
-                     if (!(seconds >= 0 && seconds <= 86400)) throw std::invalid_argument("seconds must be 0..86400");
+                     double seconds = Console::Number(args[0], "seconds", 0, 86400);
                      long n = static_cast<long>(seconds / frames.dt() + 0.5);
-                     for (long i = 0; i < n && frames.Step(); ++i) {
+                     for (long long i = 0; i < n && frames.Step(); ++i) {
                      }
                      out << "frame " << engine::Time::frameCount() << ", t=" << engine::Time::time() << " s\n";
                    });
   RegisterAppCommands(console, frames);
+  RegisterScreenshotCommand(console);
 }
 
 std::filesystem::path DefaultDataFolder() {
@@ -141,12 +140,14 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
   if (options.cmsOnly && !options.backendHost.empty()) {
     ca::zepho::CmsFetchOptions cms;
     cms.worldHost = options.backendHost;
+    cms.chinaHost = options.backendChinaHost;
     cms.port = options.backendPort;
     cms.trustedRootsFile = options.backendCa;
     cms.quitWhenDone = options.script.empty() && !options.interactive;
     ca::zepho::StartCmsFetchFromHost(cms, out);
   } else if (!options.backendHost.empty()) {
     startup.backendHost = options.backendHost;
+    startup.backendChinaHost = options.backendChinaHost;
     startup.backendPort = options.backendPort;
     startup.backendCa = options.backendCa;
     startup.contentCatalog = options.contentCatalog;

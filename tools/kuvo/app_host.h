@@ -25,6 +25,7 @@ struct HostOptions {
   std::filesystem::path script;  // commands to run once started (see Console)
   bool interactive = false;      // a prompt on standard input once started
   std::string backendHost;       // the release-channel backend (empty: no start-up, an empty scene)
+  std::string backendChinaHost;  // its second (China) host (empty: the build's setting)
   std::string backendPort;       // its port (empty: the client's default)
   std::filesystem::path backendCa;  // a root certificate to trust besides the system's
   std::string warnings = "accept";  // how the start-up warnings are answered: accept, decline, ask
@@ -63,6 +64,7 @@ class FrameDriver {
 // The host's own commands (step, wait) and the app's (RegisterAppCommands).
 void RegisterHostCommands(Console& console, FrameDriver& frames);
 void RegisterAppCommands(Console& console, FrameDriver& frames);
+void RegisterScreenshotCommand(Console& console);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);

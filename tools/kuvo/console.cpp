@@ -1,7 +1,10 @@
 #include "tools/kuvo/console.h"
 
+#include <charconv>
+#include <cmath>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 namespace kuvo {
 
@@ -32,6 +35,33 @@ std::vector<std::string> Console::Split(const std::string& line) {
   }
   if (!cur.empty()) out.push_back(std::move(cur));
   return out;
+}
+
+namespace {
+
+std::string Shown(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+}  // namespace
+
+long long Console::Whole(const std::string& text, const std::string& what, long long min, long long max) {
+  long long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    throw std::invalid_argument(what + " must be a whole number " + std::to_string(min) + ".." + std::to_string(max) +
+                                ", not '" + text + "'");
+  return value;
+}
+
+double Console::Number(const std::string& text, const std::string& what, double min, double max) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < min || value > max)
+    throw std::invalid_argument(what + " must be a number " + Shown(min) + ".." + Shown(max) + ", not '" + text + "'");
+  return value;
 }
 
 bool Console::Execute(const std::string& line, std::ostream& out) {

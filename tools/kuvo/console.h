@@ -25,6 +25,11 @@ class Console {
 
   static std::vector<std::string> Split(const std::string& line);
 
+  // A command's numeric argument, whole and within [min, max]; anything else throws
+  // std::invalid_argument naming the argument ("frames must be a whole number 0..1000000, not 'x'").
+  static long long Whole(const std::string& text, const std::string& what, long long min, long long max);
+  static double Number(const std::string& text, const std::string& what, double min, double max);
+
  private:
   struct Command {
     std::string usage;

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   app.add_flag("-i,--interactive", options.interactive, "Take commands at a prompt once started");
   std::string backendCa;
   app.add_option("--backend-host", options.backendHost, "Host of the release-channel backend (none: run offline)");
+  app.add_option("--backend-china-host", options.backendChinaHost,
+                 "The backend's second host, tried when the first fails (default: the build's setting)");
   app.add_option("--backend-port", options.backendPort, "Port of the release-channel backend");
   app.add_option("--backend-ca", backendCa, "A root certificate (PEM) to trust besides the system's");
   app.add_option("--warnings", options.warnings, "How the start-up warnings are answered")

@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/content/asset_bundle.h"
 #include "platform/content/bundle_store.h"
@@ -64,6 +65,37 @@ TEST_F(BundleStoreTest, StoresAVersionOnlyAfterItsCrcMatches) {
   EXPECT_EQ(BundleStore::GetCachedVersions("trex"), std::vector<std::string>{VersionHash("trex", 2)});
   EXPECT_TRUE(BundleStore::ClearCache());
   EXPECT_FALSE(BundleStore::IsVersionCached("trex", VersionHash("trex", 2)));
+}
+
+// A download under way or one a crash cut short is not in the cache: it counts for nothing,
+// and the leftovers of a process that is gone are removed.
+TEST_F(BundleStoreTest, PartialBundlesNeverCount) {
+  BundleStore::SetCompressionEnabled(false);
+  std::string bytes = AssetBundle::Compose("trex", {"Dinos/TRex"}, {}, std::string(1000, 'p'));
+  const auto hash = VersionHash("trex", 1);
+  std::string error;
+  BundleStore::Writer stored;
+  ASSERT_TRUE(stored.Open("trex", hash, error)) << error;
+  ASSERT_TRUE(stored.Write(bytes.data(), bytes.size(), error));
+  ASSERT_TRUE(stored.Commit(Crc(bytes), error)) << error;
+  const auto complete = BundleStore::SpaceOccupied();
+  EXPECT_EQ(complete, bytes.size());
+
+  const auto dir = BundleStore::root() / "trex" / hash;
+  const auto otherDir = BundleStore::root() / "raptor" / VersionHash("raptor", 1);
+  fs::create_directories(otherDir);
+  std::ofstream(dir / "bundle.part-999999999-1") << std::string(5000, 'x');
+  std::ofstream(otherDir / "bundle.z.part-999999999-2") << std::string(5000, 'x');
+  BundleStore::Writer underWay;
+  ASSERT_TRUE(underWay.Open("raptor", VersionHash("raptor", 2), error)) << error;
+  ASSERT_TRUE(underWay.Write(bytes.data(), bytes.size(), error));
+
+  EXPECT_EQ(BundleStore::SpaceOccupied(), complete);
+  EXPECT_FALSE(fs::exists(dir / "bundle.part-999999999-1"));
+  EXPECT_FALSE(fs::exists(otherDir / "bundle.z.part-999999999-2"));
+  EXPECT_TRUE(underWay.isOpen()) << "a write under way is left alone";
+  ASSERT_TRUE(underWay.Commit(Crc(bytes), error)) << error;
+  EXPECT_EQ(BundleStore::SpaceOccupied(), 2 * complete);
 }
 
 TEST_F(BundleStoreTest, NamesAndHashesThatAreNotPlainNeverBecomePaths) {
