@@ -3,6 +3,7 @@
 // channels and the packed sample content: the host is run from a script, and what it
 // prints is what the tests read.
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +16,14 @@
 #include "tools/kuvo/console.h"
 
 namespace kuvo::testing {
+
+namespace fs = std::filesystem;
+
+inline const std::vector<std::string> kSteps{"step 1/9  Min Space",          "step 2/9  Fetch CMS files",
+                                             "step 3/9  Initialize game",    "step 4/9  Download Main Scene",
+                                             "step 5/9  Download HUD",       "step 6/9  Download Dino Asset",
+                                             "step 7/9  Setup Game",         "step 8/9  Load game",
+                                             "step 9/9  Bootstrap over"};
 
 // Whether every text appears in `out`, in the order given.
 inline ::testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& texts) {
@@ -106,11 +115,25 @@ class AppHostFixture : public ScratchTest {
     return out.str();
   }
 
+  // The times the start-up bundles were stored in the cache.
+  std::map<std::string, fs::file_time_type> CachedStartupBundles() {
+    std::map<std::string, fs::file_time_type> out;
+    for (const char* bundle : {"startup-main", "startup-hud", "startup-essential"}) {
+      auto folder = root() / "data" / "BundleCache" / bundle;
+      if (!fs::is_directory(folder)) continue;
+      for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) out[e.path().string()] = e.last_write_time();
+    }
+    return out;
+  }
+
   static inline std::filesystem::path* _content = nullptr;
   std::unique_ptr<backend::BackendServer> _backend;
   int _port = 0;
   int _payloadPort = 0;
   int _runs = 0;
 };
+
+class AppHostTest : public AppHostFixture {};
 
 }  // namespace kuvo::testing

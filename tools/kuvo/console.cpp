@@ -1,5 +1,9 @@
 #include "tools/kuvo/console.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -12,7 +16,7 @@ Console::Console() {
   Register("help", "help  - list the commands", [this](const std::vector<std::string>&, std::ostream& out) {
     for (auto& [name, c] : _commands) out << "  " << c.usage << "\n";
   });
-  Register("quit", "quit  - leave the app", [this](const std::vector<std::string>&, std::ostream&) { _quit = true; });
+  Register("quit", "quit  - leave the app through its quit, as Ctrl-C does", [this](const std::vector<std::string>&, std::ostream&) { _quit = true; });
 }
 
 void Console::Register(const std::string& name, const std::string& usage, Handler handler) {
@@ -81,13 +85,43 @@ bool Console::Execute(const std::string& line, std::ostream& out) {
   return !_quit;
 }
 
-void Console::Run(std::istream& in, std::ostream& out, bool interactive) {
+void Console::Run(std::istream& in, std::ostream& out, bool interactive, const std::function<bool()>& stop) {
   std::string line;
-  while (!_quit) {
+  while (!_quit && !(stop && stop())) {
     if (interactive) out << "kuvo> " << std::flush;
     if (!std::getline(in, line)) break;
     if (!interactive && !line.empty()) out << "> " << line << "\n";
     Execute(line, out);
+  }
+}
+
+void Console::RunLive(int fd, std::ostream& out, const std::function<bool()>& frame, int idleMs) {
+  std::string pending;
+  bool open = true;
+  out << "kuvo> " << std::flush;
+  while (!_quit && open) {
+    pollfd p{fd, POLLIN, 0};
+    int ready = ::poll(&p, 1, idleMs);
+    if (ready > 0) {
+      char buffer[4096];
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        pending.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        open = false;
+        if (!pending.empty()) pending += '\n';
+      }
+      for (auto end = pending.find('\n'); end != std::string::npos && !_quit; end = pending.find('\n')) {
+        std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Execute(line, out);
+        if (!_quit && open) out << "kuvo> " << std::flush;
+      }
+      if (!open || _quit) break;
+      continue;
+    }
+    if (!frame()) break;
   }
 }
 

@@ -19,8 +19,12 @@ class Console {
   void Register(const std::string& name, const std::string& usage, Handler handler);
   // Runs one line; false once "quit" was given. Unknown commands print an error.
   bool Execute(const std::string& line, std::ostream& out);
-  // Runs lines from `in` until it ends or "quit"; with a prompt when interactive.
-  void Run(std::istream& in, std::ostream& out, bool interactive);
+  // Runs lines from `in` until it ends, "quit" or `stop`; with a prompt when interactive.
+  void Run(std::istream& in, std::ostream& out, bool interactive, const std::function<bool()>& stop = {});
+  // Runs the lines typed on the file descriptor `fd` while the app goes on: `frame` runs
+  // whenever no line is waiting (it paces itself, or the console waits `idleMs` for input);
+  // until the input ends, "quit", or `frame` gives false.
+  void RunLive(int fd, std::ostream& out, const std::function<bool()>& frame, int idleMs);
   bool quitRequested() const { return _quit; }
 
   static std::vector<std::string> Split(const std::string& line);

@@ -55,7 +55,7 @@ GameObject* HandlerOf(GameObject* o) {
   return ExecuteEvents::GetEventHandler<engine::ui::IPointerDownHandler>(o);
 }
 
-bool TakesTouches(const GameObject* handler) {
+bool Interactable(const GameObject* handler) {
   if (!handler) return false;
   auto* selectable = handler->GetComponent<engine::ui::Selectable>();
   return !selectable || selectable->IsInteractable();
@@ -140,27 +140,56 @@ std::string TappableParts(GameObject* root) {
   return out;
 }
 
+// Why a touch does not reach `target` now, said of it: "is covered by ...".
 std::string Why(GameObject* target) {
   auto* rt = dynamic_cast<const engine::ui::RectTransform*>(target->transform());
-  if (!target->activeInHierarchy()) return "'" + PathOf(target) + "' is not shown";
+  if (!target->activeInHierarchy()) return "is not shown";
   if (rt) {
     Vector2 centre = engine::ui::RectTransformUtility::WorldCenter(rt);
-    if (!OnScreen(centre)) return "'" + PathOf(target) + "' is off screen at " + Point(centre);
+    if (!OnScreen(centre)) return "is off screen at " + Point(centre);
     auto r = ReceiverAt(centre);
     GameObject* handler = HandlerOf(target);
     if (r.kind == TouchReceiver::Kind::Interface && handler && r.object == handler && !r.interactable)
-      return "'" + PathOf(target) + "' is not interactable";
-    if (r.kind == TouchReceiver::Kind::Nothing) return "nothing receives a touch at '" + PathOf(target) + "'";
+      return "is not interactable";
+    if (r.kind == TouchReceiver::Kind::Nothing) return "is where nothing receives a touch";
     if (!handler && IsSelfOrBelow(r.object, target)) {
       auto parts = TappableParts(target);
-      return "'" + PathOf(target) + "' takes no touches itself" + (parts.empty() ? "" : "; its parts that do: " + parts);
+      return "takes no touches itself" + (parts.empty() ? "" : "; its parts that do: " + parts);
     }
-    return "'" + PathOf(target) + "' is covered by " + Describe(r);
+    return "is covered by " + Describe(r);
   }
-  auto colliders = target->GetComponentsInChildren<engine::Collider>();
-  if (colliders.empty()) return "'" + PathOf(target) + "' has no rectangle and no collider";
-  if (!engine::Camera::main()) return "no camera shows '" + PathOf(target) + "'";
-  return "'" + PathOf(target) + "' cannot be reached by a touch (off screen, or behind something)";
+  if (target->GetComponentsInChildren<engine::Collider>().empty()) return "has no rectangle and no collider";
+  if (!engine::Camera::main()) return "is in a world no camera shows";
+  return "cannot be reached by a touch (off screen, or behind something)";
+}
+
+// The object at `path` below `root`; a step "name[k]" is the k-th child of that name.
+GameObject* FindBelow(GameObject* root, const std::string& path) {
+  GameObject* at = root;
+  std::size_t start = 0;
+  while (at && start <= path.size()) {
+    auto end = path.find('/', start);
+    std::string step = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    long index = 0;
+    if (auto open = step.rfind('['); open != std::string::npos && step.back() == ']') {
+      try {
+        index = std::stol(step.substr(open + 1, step.size() - open - 2));
+      } catch (const std::exception&) {
+        return nullptr;
+      }
+      step.resize(open);
+    }
+    GameObject* next = nullptr;
+    for (const auto& child : at->children())
+      if (!child->IsDestroyed() && child->name() == step && index-- == 0) {
+        next = child.get();
+        break;
+      }
+    at = next;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return at;
 }
 
 }  // namespace
@@ -186,7 +215,7 @@ TouchReceiver ReceiverAt(Vector2 screenPoint) {
       GameObject* handler = HandlerOf(raw);
       r.kind = TouchReceiver::Kind::Interface;
       r.object = handler ? handler : raw;
-      r.interactable = TakesTouches(handler);
+      r.interactable = Interactable(handler);
       return r;
     }
   }
@@ -225,10 +254,29 @@ GameObject* FindOnScreen(const std::string& path) {
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
       auto* window = it->second->_window();
       if (!window) continue;
-      if (auto* found = window->transform()->Find(path)) return found->gameObject();
+      if (auto* found = FindBelow(window->gameObject(), path)) return found;
     }
   }
-  return UiDriver::Find(path);
+  if (path.find('[') == std::string::npos) return UiDriver::Find(path);
+  for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+    for (const auto& root : scene->roots()) {
+      auto slash = path.find('/');
+      if (slash != std::string::npos && path.compare(0, slash, root->name()) == 0)
+        if (auto* found = FindBelow(root.get(), path.substr(slash + 1))) return found;
+    }
+  return nullptr;
+}
+
+bool TakesTouches(const GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  using engine::ui::ExecuteEvents;
+  return ExecuteEvents::CanHandle<engine::ui::IPointerClickHandler>(o) ||
+         ExecuteEvents::CanHandle<engine::ui::IPointerDownHandler>(o);
+}
+
+std::string TouchState(GameObject* target) {
+  if (auto p = TouchPointOf(target)) return "at " + Point(*p);
+  return Why(target);
 }
 
 std::optional<Vector2> TouchPointOf(GameObject* target) {
@@ -290,7 +338,7 @@ void RegisterTouchCommands(Console& console, FrameDriver& frames) {
   console.Register(
       "tap",
       "tap PATH | tap X Y  - touch a shown object by its path (\"tap Footer/Scan\", \"tap Retry\", a globe marker "
-      "by name) or a screen point in pixels from the bottom left (\"tap 540 1200\"); says what received it",
+      "by name) or a screen point in pixels from the bottom left (\"tap 200 360\"); says what received it, waits a moment for a target still opening, touches nothing when something covers it",
       [&frames](const std::vector<std::string>& args, std::ostream& out) {
         if (args.size() == 2) {
           Vector2 p = ParsePoint(args[0], args[1]);
@@ -316,13 +364,13 @@ void RegisterTouchCommands(Console& console, FrameDriver& frames) {
           if (point || i >= bound || !frames.Step()) break;
         }
         if (!target) throw std::runtime_error("nothing named '" + args[0] + "' on screen (try inspect)");
-        if (!point) throw std::runtime_error(Why(target) + "; nothing tapped");
+        if (!point) throw std::runtime_error("'" + PathOf(target) + "' " + Why(target) + "; nothing tapped");
         auto r = ReceiverAt(*point);
         UiDriver::TapAt(*point);
         out << "tapped " << Describe(r) << "\n";
         Settle(frames);
       });
-  console.Register("hold", "hold X Y SECONDS  - a finger rests on a screen point (\"hold 540 900 1.5\")",
+  console.Register("hold", "hold X Y SECONDS  - a finger rests on a screen point (\"hold 200 360 1.5\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.size() != 3) throw std::invalid_argument("hold needs x, y and seconds");
                      Vector2 p = ParsePoint(args[0], args[1]);
@@ -331,7 +379,7 @@ void RegisterTouchCommands(Console& console, FrameDriver& frames) {
                      out << "holding " << Point(p) << " on " << Describe(r) << " for " << seconds << " s\n";
                      Play(frames, seconds, [p](float) { return std::vector<Vector2>{p}; });
                    });
-  console.Register("drag", "drag X1 Y1 X2 Y2 SECONDS  - a finger moves between two screen points (\"drag 300 900 800 900 0.5\")",
+  console.Register("drag", "drag X1 Y1 X2 Y2 SECONDS  - a finger moves between two screen points (\"drag 100 360 300 360 0.5\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.size() != 5) throw std::invalid_argument("drag needs x1, y1, x2, y2 and seconds");
                      Vector2 from = ParsePoint(args[0], args[1]), to = ParsePoint(args[2], args[3]);
@@ -340,7 +388,7 @@ void RegisterTouchCommands(Console& console, FrameDriver& frames) {
                          << "\n";
                      Play(frames, seconds, [from, to](float t) { return std::vector<Vector2>{from + (to - from) * t}; });
                    });
-  console.Register("swipe", "swipe left|right|up|down  - a quick stroke across the middle of the screen",
+  console.Register("swipe", "swipe left|right|up|down  - a quick stroke across the middle of the screen (\"swipe left\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.size() != 1) throw std::invalid_argument("swipe needs left, right, up or down");
                      Vector2 direction;

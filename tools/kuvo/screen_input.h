@@ -34,8 +34,14 @@ std::string Describe(const TouchReceiver& receiver);
 std::string PathOf(const engine::GameObject* o);
 
 // A shown object by its path: inside the window a layer shows (the front layer first),
-// else anywhere in the scenes.
+// else from a scene root, else the first object whose path ends so. A step may pick one of
+// several children of one name by its place among them, from 0: "Content/DinoIcon(Clone)[2]".
 engine::GameObject* FindOnScreen(const std::string& path);
+
+// Whether an object takes touches itself (a button, a toggle, a trigger, a slider).
+bool TakesTouches(const engine::GameObject* o);
+// "at (540, 1200)" where a touch reaches it now, else why not ("covered by ...").
+std::string TouchState(engine::GameObject* target);
 
 // A screen point where a touch reaches `target` now (an interface object or a world object
 // with a collider), searching its visible area; none when it is covered or off screen.
