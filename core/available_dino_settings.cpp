@@ -86,7 +86,7 @@ engine::Routine AvailableDinoSettings::GetAvailableDinoListFromfile(bool editorS
   std::error_code ec;
   if (fs::exists(path, ec)) {
     auto gaveUp = std::make_shared<bool>(false);
-    co_await FileHelper::WaitWhileLocked(path, gaveUp);
+    if (FileHelper::IsLockedForReading(path)) co_await FileHelper::WaitWhileLocked(path, gaveUp);
     if (*gaveUp) {
       engine::Debug::LogWarning("The CMS file " + FILENAME + " stayed locked; it is not read");
     } else if (auto text = engine::files::TryReadAllText(path)) {

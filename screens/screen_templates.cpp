@@ -11,6 +11,7 @@
 #include "screens/cards/card_templates.h"
 #include "screens/collection/collection_templates.h"
 #include "screens/header/header_templates.h"
+#include "screens/legacy/legacy_templates.h"
 #include "screens/home/home_templates.h"
 #include "screens/menu/hud_footer_btn.h"
 #include "screens/menu/hud_footer_collection_btn.h"
@@ -275,6 +276,7 @@ void RegisterScreenTemplates() {
   RegisterCollectionTemplates();
   RegisterCardTemplates();
   RegisterHeaderTemplates();
+  LegacyTemplates::Register();
   HomeTemplates::Register();
   KuvoUIContent::RegisterBuiltIn();
   if (UI::Instance()) ConfigureLayerContent();

@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libssl-dev openssl libcurl4-openssl-dev zlib1g-dev libcpp-httplib-dev
   libre2-dev liblz4-dev
+  clang libclang-rt-14-dev
   protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libgrpc++-dev
   libcairo2-dev fonts-dejavu-core
 )

@@ -32,7 +32,7 @@ engine::Routine LocalizationUpdater::UpdateRoutine() {
   }
   const std::filesystem::path file = VoboCMS::_persistentPath() / FILENAME;
   auto gaveUp = std::make_shared<bool>(false);
-  co_await FileHelper::WaitWhileLocked(file, gaveUp);
+  if (FileHelper::IsLockedForReading(file)) co_await FileHelper::WaitWhileLocked(file, gaveUp);
   if (*gaveUp) {
     engine::Debug::LogWarning("The localisation file stayed locked; the texts are not updated");
     engine::Object::Destroy(gameObject());

@@ -45,20 +45,6 @@ std::optional<std::uint64_t> ParseLength(std::string_view text) {
   return v;
 }
 
-// The library's own CA bundle, named explicitly so that the parsed roots can be cached.
-const std::string& DefaultCaFile() {
-  static const std::string file = [] {
-    std::string f;
-    if (CURL* probe = curl_easy_init()) {
-      char* info = nullptr;
-      if (curl_easy_getinfo(probe, CURLINFO_CAINFO, &info) == CURLE_OK && info) f = info;
-      curl_easy_cleanup(probe);
-    }
-    return f;
-  }();
-  return file;
-}
-
 }  // namespace
 
 // The transfer state of one request, used by the transfer thread only once handed over.
@@ -72,7 +58,7 @@ struct WebRequest::Transfer {
   std::string overflow;
   int fd = -1;
   std::filesystem::path temp;
-  std::string caFile;
+  std::shared_ptr<const engine::net::RootStore> roots;
   char errbuf[CURL_ERROR_SIZE] = {0};
 
   ~Transfer() {
@@ -201,6 +187,11 @@ class TransferThread {
 
   void Wake() { curl_multi_wakeup(_multi); }
 
+  std::size_t InFlight() {
+    std::lock_guard lock(_lock);
+    return _toAdd.size() + _active.size();
+  }
+
   // Returns once the thread no longer uses the request.
   void Forget(WebRequest* request) {
     std::unique_lock lock(_lock);
@@ -311,10 +302,10 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> reques
   TransferThread::Get();  // the library is set up before the first handle
   WebRequest& r = *request;
   std::string protocols = engine::net::AllowedProtocols(r._url, r._error);
-  std::optional<std::filesystem::path> roots;
+  std::shared_ptr<const engine::net::RootStore> roots;
   if (!protocols.empty()) {
     try {
-      roots = TrustedRoots::RootsFile();
+      roots = TrustedRoots::Store();
     } catch (const std::exception& e) {
       r._error = e.what();
     }
@@ -358,12 +349,12 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> reques
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
-  t->caFile = roots ? roots->string() : DefaultCaFile();
-  if (!t->caFile.empty()) {
-    // One bundle file and no directory: the transfer thread then parses it once, not per request.
-    curl_easy_setopt(easy, CURLOPT_CAINFO, t->caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-  }
+  // The roots were parsed once; every new TLS connection shares them and no file is read.
+  t->roots = std::move(roots);
+  curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &engine::net::RootStore::CurlInstall);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, t->roots.get());
   r._transfer = std::move(t);
   TransferThread::Get().Add(&r);
   return request;
@@ -408,6 +399,8 @@ void WebRequest::MarkDone() {
     }
   });
 }
+
+std::size_t WebRequest::InFlight() { return TransferThread::Get().InFlight(); }
 
 void WebRequest::OnComplete(std::function<void(WebRequest&)> callback) { _onComplete = std::move(callback); }
 

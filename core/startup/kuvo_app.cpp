@@ -8,6 +8,7 @@
 #include "core/audio/button_sounds.h"
 #include "core/startup/startup_scene.h"
 #include "framework/ui/kuvo_ui_content.h"
+#include "games/nurturing/care_scene_content.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/window.h"
 #include "framework/ui/window_layer.h"
@@ -92,6 +93,7 @@ void KuvoApp::RegisterContent(const fs::path& contentCatalog) {
   assets::RegisterDownloadWindowTemplates();
   RegisterVideoTemplates();
   ScanViews::RegisterScanTemplates();
+  nurturing::CareSceneContent::Register();
   // Every bundle the catalogue names it for loads through the app's provider and its queue.
   addressables::ZephoAssetBundleProvider::Install();
   const fs::path catalog = contentCatalog.empty() ? DefaultCatalog() : contentCatalog;
@@ -103,8 +105,11 @@ void KuvoApp::RegisterContent(const fs::path& contentCatalog) {
       ArScenes::Register(document);
     }
   }
-  StartupScene::RegisterMainScene(MainScene(), "Main", ui::WindowReference(ui::screens::MENU_HUD.guid),
-                                  ui::WindowReference(PermissionPopup::ADDRESS.guid));
+  // The start-up downloads the main scene by its key; the shell, the cards and the games
+  // come back to it by its GUID: both names of the one address lead to the same scene.
+  for (const char* key : {ui::screens::MAIN_SCENE.address, ui::screens::MAIN_SCENE.guid})
+    StartupScene::RegisterMainScene(key, "Main", ui::WindowReference(ui::screens::MENU_HUD.guid),
+                                    ui::WindowReference(PermissionPopup::ADDRESS.guid));
 }
 
 Bootstrap* KuvoApp::Build(const KuvoAppOptions& options) {

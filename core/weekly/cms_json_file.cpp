@@ -20,7 +20,7 @@ engine::Routine CmsJsonFile::Read(std::string fileName, std::shared_ptr<std::opt
   result->reset();
   const std::string path = PathOf(fileName);
   auto gaveUp = std::make_shared<bool>(false);
-  co_await FileHelper::WaitWhileLocked(path, gaveUp);
+  if (FileHelper::IsLockedForReading(path)) co_await FileHelper::WaitWhileLocked(path, gaveUp);
   if (*gaveUp) {
     engine::Debug::LogWarning("The CMS file " + fileName + " stayed locked; it is not read");
     co_return;

@@ -19,9 +19,13 @@ class FileHelper {
 
   // How long a reader waits for a locked file before it gives the file up.
   static constexpr int MAX_LOCK_WAIT_FRAMES = 300;
-  // Waits a frame at a time while the file is locked, at most MAX_LOCK_WAIT_FRAMES frames;
-  // `gaveUp` tells whether it still was. A file whose lock cannot be tested is not waited
-  // for: reading it reports what is wrong with it.
+  // IsFileLocked, with a file whose lock cannot be tested counted as free: reading it then
+  // reports what is wrong with it.
+  static bool IsLockedForReading(const std::filesystem::path& file);
+  // Waits a frame at a time while the file is locked (IsLockedForReading), at most
+  // MAX_LOCK_WAIT_FRAMES frames; `gaveUp` tells whether it still was. Awaiting a routine
+  // costs a frame even when it has nothing to wait for, so readers call it only for a file
+  // that is locked.
   static engine::Routine WaitWhileLocked(std::filesystem::path file, std::shared_ptr<bool> gaveUp);
 };
 

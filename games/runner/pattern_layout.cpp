@@ -195,7 +195,38 @@ void PatternLayout::FromJson(const json& doc) {
       _variants.push_back(std::move(variant));
     }
   }
+  _triggers.clear();
+  if (auto it = doc.find("triggers"); it != doc.end() && it->is_array()) {
+    for (const auto& t : *it) {
+      if (!t.is_object()) continue;
+      TriggerSpec s;
+      s.kind = Text(t, "kind", "anim");
+      s.step = static_cast<int>(Num(t, "step", 0));
+      s.z = Num(t, "z", 0);
+      s.swipe = Text(t, "swipe", "right");
+      s.forceToGround = Flag(t, "forceToGround", false);
+      _triggers.push_back(s);
+    }
+  }
   if (_variants.empty()) engine::Debug::LogError("The runner pattern '" + name() + "' has no token variant");
+}
+
+void PatternIndex::RegisterType() { engine::Resources::RegisterType<PatternIndex>(TYPE_NAME); }
+
+void PatternIndex::FromJson(const json& doc) {
+  if (!doc.is_object()) return;
+  auto list = [&doc](const char* key) {
+    std::vector<std::string> out;
+    if (auto it = doc.find(key); it != doc.end() && it->is_array())
+      for (const auto& v : *it)
+        if (v.is_string()) out.push_back(v.get<std::string>());
+    return out;
+  };
+  _veryEasy = list("veryEasy");
+  _easy = list("easy");
+  _generic = list("generic");
+  _dino = list("dino");
+  _tutorial = list("tutorial");
 }
 
 PoolTemplate PatternTemplate(const PatternLayout& layout) {

@@ -11,6 +11,9 @@
 //    "variants": [{"name": "Left", "first": -2, "last": 0,
 //                  "spawners": [{"kind": "linear", "count": 10, "canSwap": true,
 //                                "points": [[-2, 0, 2], [-2, 0, 20]]}]}]}
+// A tutorial layout ("tutorial": true) adds its trigger volumes:
+//   "triggers": [{"kind": "swipe"|"anim"|"dino", "step": 0, "z": 10, "swipe": "right",
+//                 "forceToGround": false}]
 // Bad values are content errors: they are logged and left out (a document that is not an
 // object gives an empty layout, which lays an empty stretch of the given length).
 #include <string>
@@ -55,11 +58,32 @@ class PatternLayout : public engine::ScriptableObject {
     std::vector<SpawnerSpec> spawners;
   };
 
+  // A trigger volume of a tutorial pattern.
+  struct TriggerSpec {
+    std::string kind = "anim";
+    int step = 0;
+    float z = 0;
+    std::string swipe = "right";
+    bool forceToGround = false;
+  };
+
   float _length = 30;
   bool _tutorial = false;
+  std::vector<TriggerSpec> _triggers;
   std::vector<ObstacleSpec> _obstacles;
   std::vector<VariantSpec> _variants;
 
+  void FromJson(const nlohmann::json& doc) override;
+};
+
+// The sample content's index: the layouts of each pool, by path.
+//   {"type": "ca.zepho.runner.PatternIndex", "veryEasy": [...], "easy": [...], "generic": [...],
+//    "dino": [...], "tutorial": [...]}
+class PatternIndex : public engine::ScriptableObject {
+ public:
+  static inline const std::string TYPE_NAME = "ca.zepho.runner.PatternIndex";
+  static void RegisterType();
+  std::vector<std::string> _veryEasy, _easy, _generic, _dino, _tutorial;
   void FromJson(const nlohmann::json& doc) override;
 };
 

@@ -31,6 +31,7 @@
 #include "scan/ar/vuforia_diyr.h"
 #include "scan/ar/vuforia_lab.h"
 #include "screens/templates/template_kit.h"
+#include "screens/cards/ar_shortcut.h"
 #include "screens/cards/card_templates.h"
 #include "screens/utilities/call_to_action.h"
 #include "screens/windows/instructions.h"
@@ -171,11 +172,12 @@ Laboratory* BuildLabSet(GameObject& root) {
 void BuildLabWindow(GameObject& root) {
   MakeWindowRoot<ui::Window>(root, {ui::WindowLayers::Middleground, ui::Window::BackBehaviour::Ignore, false, true});
   AddBackButton(root);
-  engine::ui::Button* vision = AddButton(root, "Vision", Place::At({0.5f, 0.1f}, {220, 220}), "");
-  vision->GetComponent<engine::ui::Image>()->SetSprite("VisionButton");
-  vision->gameObject()->AddComponent<VisionBtn>();
-  auto* disclaimer = AddLocalizedText(*vision->gameObject(), "Disclaimer", Place::At({0.5f, 1.6f}, {800, 120}),
-                                      "AR/Lab/XRayDisclaimer");
+  // The vision button's only text is the X-ray disclaimer.
+  GameObject* vision = AddRect(root, "Vision", Place::At({0.5f, 0.1f}, {220, 220}));
+  vision->AddComponent<engine::ui::Image>()->SetSprite("VisionButton");
+  vision->AddComponent<engine::ui::Button>();
+  vision->AddComponent<VisionBtn>();
+  auto* disclaimer = AddLocalizedText(*vision, "Disclaimer", Place::At({0.5f, 1.6f}, {800, 120}), "AR/Lab/XRayDisclaimer");
   disclaimer->gameObject()->SetActive(false);
 
   GameObject* tutorial = AddRect(root, "Tutorial", Place::At({0.5f, 0.45f}, {500, 500}));
@@ -341,6 +343,14 @@ diyr::VuforiaDIYR* ArScenes::BuildPhotoScene() {
   scene->_screenShotController = photo;
   root->SetActive(true);
   return scene;
+}
+
+void ArScenes::ConfigureShortcuts(ARShortcut& lab, ARShortcut& photo) {
+  lab._label = engine::content::AssetLabelReference(LAB_LABEL);
+  lab._instructionsData = engine::Resources::Load<Instructions>(LAB_INSTRUCTIONS);
+  photo._label = engine::content::AssetLabelReference(DIYR_LABEL);
+  photo._instructionsData = engine::Resources::Load<Instructions>(DIYR_INSTRUCTIONS);
+  photo._scene = engine::content::AssetReference(DIYR_SCENE.guid);
 }
 
 int ArScenes::Register(const nlohmann::json& contentCatalog) {

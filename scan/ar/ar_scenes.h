@@ -17,6 +17,7 @@
 
 namespace ca::zepho {
 
+class ARShortcut;
 class VuforiaLab;
 
 namespace diyr {
@@ -33,6 +34,8 @@ class ArScenes {
   static constexpr const char* LAB_LABEL = "ar-lab";
   static constexpr const char* DIYR_LABEL = "ar-photo";
   static constexpr const char* GALLERY_TERM = "AR/Photo/Gallery";
+  static constexpr const char* LAB_INSTRUCTIONS = "ar/Instructions_ARLab";
+  static constexpr const char* DIYR_INSTRUCTIONS = "ar/Instructions_ARPhoto";
 
   // In the active scene.
   static VuforiaLab* BuildLabScene();
@@ -40,6 +43,10 @@ class ArScenes {
   static const ui::WindowPrefab& LabWindow();
   static const ui::WindowPrefab& PhotoWindow();
   static const ui::WindowPrefab& ScreenShotWindow();
+
+  // The card's two AR shortcuts: their content labels, instructions and (for the photo
+  // mode) the scene; the lab shortcut opens the current dinosaur's own lab scene.
+  static void ConfigureShortcuts(ARShortcut& lab, ARShortcut& photo);
 
   // Registers the windows and, for the addresses the catalogue document names
   // ({"addresses": [{"key", "guid", "type"}]}), the scenes; gives how many scenes.

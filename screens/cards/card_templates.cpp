@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/analytics/analytics_feature.h"
+#include "games/nurturing/care_scene_content.h"
 #include "platform/media/legacy_animation.h"
 #include "platform/ui/canvas_group.h"
 #include "scan/ar/ar_scenes.h"
@@ -89,11 +90,8 @@ TCard* BuildCard(GameObject& root) {
 
   GameObject* ar = AddRect(root, "AR", Place::Band(0.05f, 0.2f));
   card->_arLabButton = ar;
-  AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab)->_label =
-      engine::content::AssetLabelReference(ArScenes::LAB_LABEL);
-  auto* photo = AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW);
-  photo->_label = engine::content::AssetLabelReference(ArScenes::DIYR_LABEL);
-  photo->_scene = engine::content::AssetReference(ArScenes::DIYR_SCENE.guid);
+  ArScenes::ConfigureShortcuts(*AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab),
+                               *AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW));
 
   GameObject* wishlist = AddRect(root, "Wishlist", Place::At({0.9f, 0.8f}, {120, 120}));
   engine::ui::Button* starButton = AddButton(*wishlist, "Star", Place::Fill());
@@ -132,7 +130,7 @@ void BuildOrvinetCard(GameObject& root) {
   orvinet->gameObject()->AddComponent<GameShortcutDinoCard>();
   card->_orvinetShortcut = orvinet->gameObject();
   engine::ui::Button* nurturing = AddButton(*games, "Nurturing", Place::At({0.7f, 0.5f}, {160, 160}));
-  nurturing->gameObject()->AddComponent<GameShortcutDinoCard>();
+  nurturing::CareSceneContent::WireShortcut(*nurturing->gameObject()->AddComponent<GameShortcutDinoCard>());
   card->_nurturingShortcut = nurturing->gameObject();
   engine::ui::Image* trophy = AddImage(*games, "Trophy", Place::At({0.5f, 0.5f}, {80, 80}));
   trophy->gameObject()->SetActive(false);

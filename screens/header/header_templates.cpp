@@ -33,15 +33,7 @@ using templates::Place;
 engine::ui::Button* AddTermButton(GameObject& parent, const std::string& name, const Place& place,
                                   const std::string& term) {
   engine::ui::Button* button = AddButton(parent, name, place);
-  if (engine::Transform* t = button->transform()->Find("Label")) {
-    GameObject* label = t->gameObject();
-    auto* localized = label->AddComponent<engine::localization::LocalizedText>();
-    engine::Ref<engine::ui::Text> text(label->GetComponent<engine::ui::Text>());
-    localized->onTextChanged.AddScoped(label, [text](const std::string& s) {
-      if (auto* t = text.get()) t->SetText(s);
-    });
-    localized->SetTerm(term);
-  }
+  templates::LocalizeLabel(button, term);
   return button;
 }
 

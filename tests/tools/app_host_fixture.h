@@ -1,7 +1,7 @@
 #pragma once
-// The app host's main job in-process: the local backend on loopback with the sample channels
-// (their content addresses on this test's payload port) and the packed sample content, and
-// the host run from a script.
+// The app host run in-process against the local backend on loopback, with the sample
+// channels and the packed sample content: the host is run from a script, and what it
+// prints is what the tests read.
 #include <fstream>
 #include <map>
 #include <memory>
@@ -20,10 +20,10 @@ namespace kuvo::testing {
 namespace fs = std::filesystem;
 
 inline const std::vector<std::string> kSteps{"step 1/9  Min Space",          "step 2/9  Fetch CMS files",
-                                      "step 3/9  Initialize game",    "step 4/9  Download Main Scene",
-                                      "step 5/9  Download HUD",       "step 6/9  Download Dino Asset",
-                                      "step 7/9  Setup Game",         "step 8/9  Load game",
-                                      "step 9/9  Bootstrap over"};
+                                             "step 3/9  Initialize game",    "step 4/9  Download Main Scene",
+                                             "step 5/9  Download HUD",       "step 6/9  Download Dino Asset",
+                                             "step 7/9  Setup Game",         "step 8/9  Load game",
+                                             "step 9/9  Bootstrap over"};
 
 // Whether every text appears in `out`, in the order given.
 inline ::testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& texts) {
@@ -36,15 +36,15 @@ inline ::testing::AssertionResult InOrder(const std::string& out, const std::vec
   return ::testing::AssertionSuccess();
 }
 
-class AppHostTest : public ScratchTest {
+class AppHostFixture : public ScratchTest {
  protected:
   static void SetUpTestSuite() {
-    _content = new fs::path(MakeTempFolder("kuvo-host-content"));
+    _content = new std::filesystem::path(MakeTempFolder("kuvo-host-content"));
     pack::PackCatalogFile(SampleCatalogFile(), *_content / "production");
   }
   static void TearDownTestSuite() {
     std::error_code ec;
-    fs::remove_all(*_content, ec);
+    std::filesystem::remove_all(*_content, ec);
     delete _content;
   }
 
@@ -54,16 +54,21 @@ class AppHostTest : public ScratchTest {
     do _payloadPort = backend::FindFreePort({"127.0.0.1"});
     while (_payloadPort == _port);
     // The sample channels, with the content URLs on this test's payload port.
-    fs::copy(SourceDir() / "data" / "backend", root() / "channels", fs::copy_options::recursive);
-    auto envFile = root() / "channels" / "kuvo-app-environment" / "1" / "kuvo-app-environment.json";
-    auto env = nlohmann::json::parse(engine::files::ReadAllText(envFile));
-    std::string url = "https://127.0.0.1:" + std::to_string(_payloadPort) + "/content/production";
-    for (const char* key : {"_development", "_gcpWorld", "_gcpWorldStaging", "_awsChina"}) env[key] = url;
-    engine::files::WriteAllBytesAtomic(envFile, env.dump());
+    std::filesystem::copy(SourceDir() / "data" / "backend", root() / "channels",
+                          std::filesystem::copy_options::recursive);
+    SetContentUrl("https://127.0.0.1:" + std::to_string(_payloadPort) + "/content/production");
   }
   void TearDown() override {
     _backend.reset();
     ScratchTest::TearDown();
+  }
+
+  // Every content address of the environment channel (world, China, staging, development).
+  void SetContentUrl(const std::string& url) {
+    auto envFile = root() / "channels" / "kuvo-app-environment" / "1" / "kuvo-app-environment.json";
+    auto env = nlohmann::json::parse(engine::files::ReadAllText(envFile));
+    for (const char* key : {"_development", "_gcpWorld", "_gcpWorldStaging", "_awsChina"}) env[key] = url;
+    engine::files::WriteAllBytesAtomic(envFile, env.dump());
   }
 
   void StartBackend() {
@@ -78,7 +83,8 @@ class AppHostTest : public ScratchTest {
   }
   void StopBackend() { _backend.reset(); }
 
-  HostOptions Options(const std::vector<std::string>& script) {
+  // The host's options for a run of `script`; `extra` adds commands to the prompt's.
+  HostOptions Options(const std::vector<std::string>& script, std::function<void(Console&)> extra = {}) {
     auto file = root() / ("script-" + std::to_string(++_runs) + ".txt");
     std::ofstream out(file);
     for (const auto& line : script) out << line << "\n";
@@ -91,11 +97,12 @@ class AppHostTest : public ScratchTest {
     options.backendPort = std::to_string(_port);
     options.backendCa = root() / "state" / "ca.pem";
     options.startupSeconds = 120;
-    options.extraCommands = [this](Console& console) {
+    options.extraCommands = [this, extra](Console& console) {
       console.Register("backend-up", "backend-up", [this](const std::vector<std::string>&, std::ostream& out) {
         StartBackend();
         out << "backend up\n";
       });
+      if (extra) extra(console);
     };
     return options;
   }
@@ -120,11 +127,13 @@ class AppHostTest : public ScratchTest {
     return out;
   }
 
-  static inline fs::path* _content = nullptr;
+  static inline std::filesystem::path* _content = nullptr;
   std::unique_ptr<backend::BackendServer> _backend;
   int _port = 0;
   int _payloadPort = 0;
   int _runs = 0;
 };
+
+class AppHostTest : public AppHostFixture {};
 
 }  // namespace kuvo::testing

@@ -11,6 +11,7 @@
 #include "platform/touch/gestures.h"
 #include "tests/tools/app_host_fixture.h"
 #include "tools/kuvo/screen_input.h"
+#include "platform/render/picture/gallery.h"
 
 namespace kuvo::testing {
 namespace {
@@ -322,6 +323,36 @@ TEST_F(AppHostTest, TheDeviceOptionsReachTheStartUp) {
     c.set(options);
     EXPECT_TRUE(InOrder(Run(options), c.expected));
   }
+}
+
+}  // namespace
+}  // namespace kuvo::testing
+
+namespace kuvo::testing {
+namespace {
+
+// The card's AR shortcuts in the running app: the lab with its dinosaur placed on the
+// floor, pictured; back to the card; the photo mode with a photo stored in the album.
+TEST_F(AppHostTest, TheCardsArShortcutsReachTheLabAndThePhotoModeAndItsPhotoIsStored) {
+  StartBackend();
+  const fs::path shot = root() / "lab.png";
+  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 401 Vobo3_Medium", "wait 8",
+                                 "tap AR/Lab", "await Instructions 10", "tap Button0", "await LabWindow 30",
+                                 "floor 0 -1 2", "wait 5", "screenshot " + shot.string(), "tap Back", "wait 6",
+                                 "tap AR/Photo", "await Instructions 10", "tap Button0", "await DIYRWindow 30",
+                                 "floor 0 -1 2", "wait 3", "tap Photo/Shutter", "wait 9", "quit"}));
+  EXPECT_TRUE(InOrder(out, {"[Middleground] Card_Serie_Emberfall", "tapped", "AR/Lab", "[Middleground] LabWindow",
+                            "floor tapped at 0 -1 2", "screenshot", "[Middleground] Card_Serie_Emberfall",
+                            "AR/Photo", "[Middleground] DIYRWindow", "Photo/Shutter",
+                            R"("event_name":"picture","dino_name":"Allosaur")"}));
+  std::string png = engine::files::ReadAllText(shot);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  engine::NativeGallery::WaitForPendingSaves();
+  int photos = 0;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(root() / "data" / engine::NativeGallery::FOLDER / "Kuvo", ec))
+    photos += e.path().extension() == ".png";
+  EXPECT_EQ(photos, 1) << out;
 }
 
 }  // namespace

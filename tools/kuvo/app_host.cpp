@@ -14,6 +14,8 @@
 #include "backend/appcms/cms_fetch_host.h"
 #include "core/analytics/analytics.h"
 #include "platform/analytics/events_client.h"
+#include "backend/update/ota.h"
+#include "backend/update/web_request.h"
 #include "platform/content/web_request.h"
 #include "platform/device/device.h"
 #include "platform/engine/application.h"
@@ -84,6 +86,12 @@ void RegisterScenes() {
   });
 }
 
+// A transfer or a backend call is under way: its answer comes with the network, not with frames.
+bool WaitingOnTheNetwork() {
+  return engine::content::WebRequest::ActiveCount() > 0 || Zorlek::WebRequest::InFlight() > 0 ||
+         Zorlek::Ota::CallsInFlight() > 0;
+}
+
 }  // namespace
 
 FrameDriver::FrameDriver(int fps, bool realTime)
@@ -100,8 +108,12 @@ bool FrameDriver::Step() {
     if (_next < now) _next = now;
     std::this_thread::sleep_until(_next);
   } else {
-    // Frames cost nothing; a transfer's news is worth a millisecond of waiting.
-    engine::content::WebRequest::WaitForNetwork(1);
+    // As fast as frames go while frames move the app on. While it waits on the network,
+    // the next frame waits for the network's next event (one frame's time at most), so
+    // app time does not run ahead of the wall clock then.
+    auto until = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(_dt));
+    while (WaitingOnTheNetwork() && engine::MainThread::Pending() == 0 && std::chrono::steady_clock::now() < until)
+      if (engine::content::WebRequest::WaitForNetwork(1)) break;
   }
   return !engine::Application::quitRequested() && !g_interrupted;
 }
@@ -135,7 +147,7 @@ void RegisterHostCommands(Console& console, FrameDriver& frames) {
                      out << "frame " << engine::Time::frameCount() << ", t=" << engine::Time::time() << " s\n";
                    });
   RegisterAppCommands(console, frames);
-  RegisterScreenshotCommand(console);
+  RegisterScreenshotCommands(console);
 }
 
 std::filesystem::path DefaultDataFolder() {

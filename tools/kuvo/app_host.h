@@ -70,7 +70,7 @@ class FrameDriver {
 void RegisterHostCommands(Console& console, FrameDriver& frames);
 void RegisterAppCommands(Console& console, FrameDriver& frames);
 void RegisterInspectCommand(Console& console);
-void RegisterScreenshotCommand(Console& console);
+void RegisterScreenshotCommands(Console& console);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);

@@ -96,8 +96,7 @@ void StartupHost::Start() {
   // The release client and the content downloads trust the same roots.
   if (!_options.backendPort.empty()) Zorlek::Ota::PORT = _options.backendPort;
   Zorlek::TrustedRoots::SetExtraRootsFile(_options.backendCa);
-  auto roots = Zorlek::TrustedRoots::RootsFile();
-  engine::content::WebRequest::SetCaFile(roots ? *roots : fs::path());
+  engine::content::WebRequest::SetExtraRootsPem(Zorlek::TrustedRoots::ExtraRootsPem());
   // The first backend answer whose date parses gives the run its server date.
   Zorlek::Ota::SetServerDateReceiver({[] { return ca::zepho::ServerDateFetch::_dateAcquired; },
                                       [](const std::string& v) { ca::zepho::ServerDateFetch::ParseServerDate(v); }});

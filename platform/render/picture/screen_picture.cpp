@@ -248,7 +248,10 @@ std::vector<std::string> Wrap(cairo_t* cr, const std::string& text, double width
   return lines;
 }
 
-void DrawLines(cairo_t* cr, const std::vector<std::string>& lines, const Box& box, double size, int column, int row) {
+// Lines of text in `color`, with a thin outline of the opposite brightness so that they
+// read on any background (a white label on a white button, say).
+void DrawLines(cairo_t* cr, const std::vector<std::string>& lines, const Box& box, double size, int column, int row,
+               Color color, float alpha) {
   cairo_font_extents_t font;
   cairo_font_extents(cr, &font);
   double lineHeight = font.height > 0 ? font.height : size;
@@ -259,7 +262,12 @@ void DrawLines(cairo_t* cr, const std::vector<std::string>& lines, const Box& bo
     cairo_text_extents(cr, lines[i].c_str(), &ext);
     double left = column == 0 ? box.x0 : (column == 1 ? box.x0 + (box.width() - ext.x_advance) / 2 : box.x1 - ext.x_advance);
     cairo_move_to(cr, left, top + font.ascent + lineHeight * static_cast<double>(i));
-    cairo_show_text(cr, lines[i].c_str());
+    cairo_text_path(cr, lines[i].c_str());
+    SetColor(cr, Luminance(color) > 0.5 ? Color::black() : Color::white(), alpha * 0.7f);
+    cairo_set_line_width(cr, std::max(1.0, size / 14.0));
+    cairo_stroke_preserve(cr);
+    SetColor(cr, color, alpha);
+    cairo_fill(cr);
   }
 }
 
@@ -277,8 +285,7 @@ void DrawText(cairo_t* cr, const ui::Text& text, const ui::RectTransform& rect, 
   cairo_select_font_face(cr, ScreenPicture::FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
   int a = static_cast<int>(text.alignment());
-  SetColor(cr, text.color(), alpha);
-  DrawLines(cr, Wrap(cr, text.text(), std::max(1.0, box.width())), box, size, a % 3, a / 3);
+  DrawLines(cr, Wrap(cr, text.text(), std::max(1.0, box.width())), box, size, a % 3, a / 3, text.color(), alpha);
 }
 
 void DrawSpriteName(cairo_t* cr, const std::string& sprite, Color fill, const Box& box, float alpha) {
@@ -289,8 +296,7 @@ void DrawSpriteName(cairo_t* cr, const std::string& sprite, Color fill, const Bo
   cairo_clip(cr);
   cairo_select_font_face(cr, ScreenPicture::FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
-  SetColor(cr, Luminance(fill) > 0.5 ? Color::black() : Color::white(), alpha * 0.8f);
-  DrawLines(cr, {sprite}, box, size, 1, 1);
+  DrawLines(cr, {sprite}, box, size, 1, 1, Luminance(fill) > 0.5 ? Color::black() : Color::white(), alpha * 0.8f);
   cairo_restore(cr);
 }
 

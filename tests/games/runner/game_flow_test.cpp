@@ -110,9 +110,9 @@ TEST_F(GameFlowTest, TheStartButtonUnpausesWithoutAPauseEventAndShowsTheLifeBarO
   struct Case {
     bool tutorialDone;
     GameState state;
-    std::vector<bool> lifeBarAtStart;
+    bool lifeBarShown;
   };
-  for (const Case& c : {Case{true, GameState::Easy, {false}}, Case{false, GameState::Tutorial, {}}}) {
+  for (const Case& c : {Case{true, GameState::Easy, true}, Case{false, GameState::Tutorial, false}}) {
     SCOPED_TRACE(c.tutorialDone);
     GameProgress::SetRunnerTutoDone(c.tutorialDone);
     RunnerScene s = Started();
@@ -125,8 +125,9 @@ TEST_F(GameFlowTest, TheStartButtonUnpausesWithoutAPauseEventAndShowsTheLifeBarO
     EXPECT_EQ(s.manager->_state(), c.state);
     auto* hud = UI::GetWindow<runner::HUD>();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->_lifeBar->_animateInRequests(), c.lifeBarAtStart);
-    Step(10);
+    EXPECT_EQ(hud->_lifeBar->_isAnimated(), c.lifeBarShown);
+    Step(40);
+    EXPECT_EQ(hud->_lifeBar->_alpha() == 1.f, c.lifeBarShown);
     EXPECT_GT(s.player->_realZ(), 0.f);
     engine::Object::DestroyImmediate(s.root.get());
     UI::CloseInstant(WindowLayers::HUD);
@@ -140,16 +141,22 @@ TEST_F(GameFlowTest, TheTutorialEndsIntoEasyAndTheLifeBarWaitsForTheRampage) {
   EXPECT_EQ(s.manager->_state(), GameState::Tutorial);
   EXPECT_TRUE(s.patterns->_hasVeryEasyPool());
   EXPECT_NEAR(s.timer->_current(), 25.f, 0.1f);
-  EXPECT_EQ(s.tuto->_swipes().size(), 1u);
+  EXPECT_EQ(s.tuto->_swipes().size(), 4u);
 
+  auto* bar = UI::GetWindow<runner::HUD>()->_lifeBar.get();
   s.manager->ChangeState();
   EXPECT_EQ(s.manager->_state(), GameState::Easy);
-  EXPECT_EQ(UI::GetWindow<runner::HUD>()->_lifeBar->_animateInRequests(), std::vector<bool>{true});
+  // The bar waits for the rampage that ended the tutorial to be over.
+  Step(60);
+  EXPECT_FALSE(bar->_isAnimated());
   s.manager->ChangeState();
   EXPECT_EQ(s.manager->_state(), GameState::Normal);
   s.manager->ChangeState();
   EXPECT_EQ(s.manager->_state(), GameState::Normal);
-  EXPECT_EQ(UI::GetWindow<runner::HUD>()->_lifeBar->_animateInRequests().size(), 1u);
+  s.dino->_onDinoPowerUpOver.Invoke();
+  EXPECT_TRUE(bar->_isAnimated());
+  Step(60);
+  EXPECT_FLOAT_EQ(bar->_alpha(), 1.f);
 }
 
 TEST_F(GameFlowTest, TheRestartFlagReplaysTheTutorialAndIsClearedAndSavedAtOnce) {
@@ -251,10 +258,10 @@ TEST_F(GameFlowTest, TheEndWindowOpensWhenTheSlowDownReachesZeroWithTheScrollMap
     EXPECT_EQ(Shown(WindowLayers::Popup), "End");
     EXPECT_EQ(Shown(WindowLayers::Foreground), c.tuto);
     if (c.cagesSaved) continue;
-    auto* tuto = dynamic_cast<RunWindow*>(UI::GetWindow(WindowLayers::Foreground));
+    auto* tuto = dynamic_cast<runner::TutoWindow*>(UI::GetWindow(WindowLayers::Foreground));
     ASSERT_NE(tuto, nullptr);
-    using Step4 = std::tuple<int, bool>;
-    EXPECT_EQ(std::any_cast<Step4>(tuto->_parameter), Step4(4, true));
+    EXPECT_EQ(tuto->_step(), runner::TutoWindow::GO_TO_SCROLLMAP);
+    EXPECT_TRUE(tuto->_isNew());
     engine::Object::DestroyImmediate(s.root.get());
     UI::CloseInstant(WindowLayers::HUD);
     UI::CloseInstant(WindowLayers::Popup);
