@@ -20,6 +20,9 @@ class GameManagerBase : public engine::Behaviour {
   bool _won() const { return _hasWon; }
 
  protected:
+  // Becomes the running manager even while another one is still there (a scene that
+  // reloads itself builds the new manager before the old one is gone).
+  void TakeOver() { _instance = static_cast<T*>(this); }
   void MarkEnded(bool win) {
     _hasEnded = true;
     _hasWon = win;

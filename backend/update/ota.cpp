@@ -99,6 +99,12 @@ void Ota::SetHost(const std::string& host) {
   stub = zorlek::update::Channel::NewStub(channel);
 }
 
+void Ota::Shutdown() {
+  // A retry still pending finds no channel and fails at once, without a connection.
+  CancelCalls();
+  channel.reset();
+}
+
 void Ota::GetNextReleaseInfo(std::string_view channelLabel, std::string_view currentVersion) {
   StartRequest(Method::NextRelease, std::string(channelLabel), CleanVersion(currentVersion), 1);
 }

@@ -88,6 +88,9 @@ class Ota : public ca::zepho::Singleton<Ota> {
 
   // A new TLS channel to host:PORT; no connection is made yet.
   void SetHost(const std::string& host);
+  // Cancels the calls in flight and lets the channel go, so nothing reconnects until the
+  // next SetHost.
+  void Shutdown();
   // Calls sent and not yet answered, over every client.
   static int CallsInFlight() { return _inFlight.load(); }
   // The newest release after `currentVersion` (NUL characters removed, blanks trimmed).

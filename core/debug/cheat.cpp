@@ -11,6 +11,7 @@
 #include "core/weekly/dino_of_the_week.h"
 #include "core/weekly/mission_of_the_week.h"
 #include "games/nurturing/game_manager.h"
+#include "games/nurturing/missions_controller.h"
 #include "games/orvinet/trail_end.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"

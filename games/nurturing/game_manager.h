@@ -1,52 +1,78 @@
 #pragma once
-// The nurturing (care) game's manager and mission controller, as far as the debug cheats
-// drive them: ending the game, completing and forcing missions.
-#include <cstdint>
-#include <string>
-#include <vector>
-
+// The driver of one run of the care game: it stands the chosen dinosaur's model in the care
+// room, sets up the camera, the body's mission points, the missions, the countdown and the
+// HUD, waits for the start button, and ends the run. A win raises the dinosaur's nurturing
+// badge one step (the unlock file is rewritten); a loss or a quit stores nothing.
+//
+// `_paused` is the game-wide pause flag: while it is set the countdown stands, taps on the
+// markers and the body are ignored, option buttons do not react and the hint waits.
+//
+// A run whose content is broken (no Orvinet dinosaur, no model, a body without its mission
+// points, a missing per-badge entry) is logged and leaves for the game's set-up window
+// instead of waiting for ever.
+#include "core/catalogue/asset_link.h"
+#include "core/catalogue/dinosaur.h"
+#include "core/catalogue/filters.h"
+#include "core/catalogue/unlock_records.h"
+#include "framework/ui/window_prefab.h"
+#include "framework/ui/window_reference.h"
 #include "games/game_manager_base.h"
-#include "platform/engine/event.h"
+#include "platform/content/addressables.h"
 #include "platform/engine/object.h"
+#include "platform/engine/routine.h"
+#include "scan/paddock/dinosaur_prefab_lab.h"
+
+namespace ca::zepho {
+class PlaylistHelper;
+}
 
 namespace ca::zepho::nurturing {
 
+using NurturingBadge = UnlockedOrvinetDino::NurturingBadge;
+
 class GameManager : public GameManagerBase<GameManager> {
  public:
-  // Ends the game; a win first raises the current dinosaur's nurturing badge one level
-  // (none to easy, easy to medium, medium or hard to hard).
+  // The badge a win brings from `stored`: one step up, Hard staying Hard; a value outside the
+  // known badges reads as None.
+  static NurturingBadge NextBadge(NurturingBadge stored);
+  // The stored badge of a dinosaur, with unknown stored values read as None.
+  static NurturingBadge StoredBadge(const DinosaurOrvinet* dino);
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void SetPause(bool pause) { _paused = pause; }
+  // Ends the run: a win stores the next badge first; then the end popup opens with the flag.
   void End(bool win);
-};
+  // Leaves a run that cannot go on (logged): the set-up window of the game again.
+  void Abort(const std::string& why);
 
-class MissionsController : public engine::Behaviour {
- public:
-  static inline const std::string GOOD_ANSWER = "GoodAnswer";
-  static inline const std::string FOOD = "food";
-  static inline const std::string HABITAT = "habitat";
+  NurturingBadge _NewBadge() const { return _newBadge; }
+  bool _underwater() const { return _isUnderwater; }
 
-  // The missions on the dinosaur's body; a basic mission is "basic<index>".
-  std::vector<std::string> _missions;
-  // How many missions the controller shows at once.
-  int _missionsAtOnce = 1;
-  int _completedCount = 0;
-  int _totalMissions = 5;
-  bool _inMission = false;
-  bool _timerOver = false;
+  bool _paused = true;
+  DinosaurOrvinet* _dino = nullptr;
+  engine::Ref<DinosaurPrefabOrvinet> _dinoPrefab;
 
-  engine::Event<>& _onMissionCompleted() { return _completedEvent; }
-  engine::Event<>& _onTimeOver() { return _timeOverEvent; }
-
-  // Completes the current mission: the good-answer sound, the mission removed and counted.
-  void Complete();
-  // Replaces the missions by copies of the basic mission at `index` (or of the food
-  // mission), as many as are shown at once, and leaves the in-mission state.
-  void ForceMission(int index, bool isBasicMission);
-  // Jumps to the last mission, the habitat.
-  void ForceMissionHabitat();
+  // Template settings.
+  ui::WindowPrefab _hud;
+  ui::WindowPrefab _start;
+  ui::WindowPrefab _end;
+  // Where an aborted run goes: the game's set-up window (opened picker first).
+  ui::WindowReference _setup;
+  engine::Ref<PlaylistHelper> _playlistHelper;
+  AssetLink<Paddock> _underwaterPaddock;
 
  private:
-  engine::Event<> _completedEvent;
-  engine::Event<> _timeOverEvent;
+  engine::Routine StartRoutine();
+  // Runs the components' set-up in order; false (logged) at the first that fails.
+  bool InitComponents();
+
+  engine::content::AsyncOperationHandle<engine::GameObject*> _dinoHandle;
+  NurturingBadge _newBadge = NurturingBadge::None;
+  bool _isUnderwater = false;
+  bool _aborted = false;
 };
 
 }  // namespace ca::zepho::nurturing

@@ -87,6 +87,10 @@ class FreeLookRig : public Behaviour {
 
 class FreeLookCamera : public VirtualCameraBase {
  public:
+  // How the camera's position blends when it becomes live or stops being live (state: the
+  // brain blends every camera alike).
+  enum class BlendHint { None = 0, SphericalPosition = 1, CylindricalPosition = 2, ScreenSpaceAimWhenTargetsDiffer = 3 };
+  BlendHint blendHint = BlendHint::None;
   std::array<Orbit, 3> orbits{{{4.5f, 1.75f}, {2.5f, 3.f}, {0.4f, 1.3f}}};
   float headingBias = 0.f;
   AxisState xAxis{"Mouse X", 0.f, 300.f, -180.f, 180.f, true};

@@ -26,6 +26,8 @@ class Light : public Behaviour {
   // The light's share of bounced (indirect) light.
   float bounceIntensity = 1.f;
   float range = 10.f;
+  // The cone of a spot light, in degrees.
+  float spotAngle = 30.f;
   LightShadows shadows = LightShadows::None;
   float shadowStrength = 1.f;
   // The render pipeline's light layers this light affects, one bit per layer.

@@ -27,6 +27,10 @@ class ParticleSystem : public Behaviour {
   struct CollisionModule {
     bool enabled = false;
   };
+  struct EmissionModule {
+    float rateOverTime = 10.f;
+    float rateOverDistance = 0.f;
+  };
 
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
@@ -44,6 +48,7 @@ class ParticleSystem : public Behaviour {
   VelocityOverLifetimeModule& velocityOverLifetime() { return _velocityOverLifetime; }
   RotationBySpeedModule& rotationBySpeed() { return _rotationBySpeed; }
   CollisionModule& collision() { return _collision; }
+  EmissionModule& emission() { return _emission; }
 
   void Update() override;
 
@@ -58,6 +63,7 @@ class ParticleSystem : public Behaviour {
   MainModule _main;
   VelocityOverLifetimeModule _velocityOverLifetime;
   RotationBySpeedModule _rotationBySpeed;
+  EmissionModule _emission;
   CollisionModule _collision;
 };
 

@@ -61,6 +61,12 @@ class ChromaticAberration : public VolumeComponentOf<ChromaticAberration> {
   float intensity = 0.f;
 };
 
+class Bloom : public VolumeComponentOf<Bloom> {
+ public:
+  float intensity = 0.f;
+  float threshold = 0.9f;
+};
+
 class VolumeProfile {
  public:
   std::string name;

@@ -74,6 +74,16 @@ TweenPtr Tween::Coordinate(Transform* transform, float to, float duration, float
   return t;
 }
 
+TweenPtr Tween::LocalMoveX(Transform* transform, float to, float duration) {
+  return Coordinate(
+      transform, to, duration, [](const Transform& t) { return t.localPosition().x; },
+      [](Transform& t, float x) {
+        Vector3 p = t.localPosition();
+        p.x = x;
+        t.SetLocalPosition(p);
+      });
+}
+
 TweenPtr Tween::LocalMoveZ(Transform* transform, float to, float duration) {
   return Coordinate(
       transform, to, duration, [](const Transform& t) { return t.localPosition().z; },

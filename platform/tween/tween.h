@@ -38,6 +38,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static TweenPtr Value(float from, float to, float duration, std::function<void(float)> onValue);
   // A transform's local scale, from what it is when the tween starts.
   static TweenPtr Scale(Transform* transform, Vector3 to, float duration);
+  // A transform's local x, from what it is when the tween starts.
+  static TweenPtr LocalMoveX(Transform* transform, float to, float duration);
   // A transform's local z, from what it is when the tween starts.
   static TweenPtr LocalMoveZ(Transform* transform, float to, float duration);
   // A transform's world y, from what it is when the tween starts.

@@ -5,6 +5,7 @@
 
 #include "core/audio/playlist_helper.h"
 #include "core/catalogue/filters.h"
+#include "games/nurturing/care_scene_content.h"
 #include "platform/cameras/camera_brain.h"
 #include "platform/cameras/camera_post_processing.h"
 #include "platform/cameras/impulse_source.h"
@@ -32,6 +33,7 @@
 #include "scan/paddock/dinosaur_prefab.h"
 #include "scan/paddock/dinosaur_prefab_lab.h"
 #include "scan/paddock/dinosaur_prefab_legacy.h"
+#include "screens/legacy/legacy_templates.h"
 #include "scan/paddock/flare_prefab.h"
 #include "scan/paddock/lighting_switcher.h"
 #include "scan/paddock/paddock_camera_updated.h"
@@ -120,7 +122,9 @@ DinosaurPrefabLegacy::CameraData LegacyCamera(GameObject& root) {
 }
 
 void BuildLegacyPaddock(const std::string& sceneName) {
-  GameObject::Create(sceneName + "Root")->AddComponent<LegacyPaddocksInit>();
+  GameObject* root = GameObject::Create(sceneName + "Root");
+  root->AddComponent<LegacyPaddocksInit>();
+  ui::LegacyTemplates::AddCageInstantiator(*root);
 }
 
 }  // namespace
@@ -156,6 +160,7 @@ DinosaurPrefab* PaddockSampleContent::BuildModel(GameObject& root, ModelKind kin
       auto* orvinet = BuildUpdated<DinosaurPrefabOrvinet>(root);
       orvinet->_thermalVisionHeatCenter1 = Child(root, "HeatCenter", {0, 1, 0.3f})->transform();
       orvinet->_gearToRemove.emplace_back(Child(root, "Harness", {0, 1.2f, 0}));
+      nurturing::CareSceneContent::DressSampleBody(root);
       model = orvinet;
       break;
     }

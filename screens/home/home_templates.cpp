@@ -1,6 +1,8 @@
 #include "screens/home/home_templates.h"
+#include "screens/home/whats_new_templates.h"
 
 #include "framework/ui/canvas_group_animations.h"
+#include "games/nurturing/care_scene_content.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/world/collider.h"
@@ -55,13 +57,6 @@ void AddCounters(OrvinetKindStats& card, void (*set)(DinosCapturedInfo&, int)) {
   }
 }
 
-PulseAnimation* BuildPulse(GameObject& root) {
-  auto* pulse = root.AddComponent<PulseAnimation>();
-  pulse->_glow = GameObject::Create("Glow", root.transform());
-  pulse->_innerRing = GameObject::Create("InnerRing", root.transform());
-  return pulse;
-}
-
 // A marker's picture, its tap collider and its far-side fader (facing the globe's centre,
 // `target`, set when the copy is placed).
 HideOrvinet* AddMarkerParts(GameObject& root, std::vector<engine::ui::Image*>& pictures, int count) {
@@ -78,9 +73,10 @@ HideOrvinet* AddMarkerParts(GameObject& root, std::vector<engine::ui::Image*>& p
   return hide;
 }
 
-engine::content::PrefabAsset AccessTemplate(const std::string& name, engine::Transform* centre) {
+engine::content::PrefabAsset AccessTemplate(const std::string& name, engine::Transform* centre,
+                                           std::function<void(Marker&)> wire = {}) {
   engine::Ref<engine::Transform> target(centre);
-  return {name, [target](GameObject& root) {
+  return {name, [target, wire](GameObject& root) {
             std::vector<engine::ui::Image*> pictures;
             HideOrvinet* hide = AddMarkerParts(root, pictures, 1);
             hide->SetTarget(target.get());
@@ -88,6 +84,7 @@ engine::content::PrefabAsset AccessTemplate(const std::string& name, engine::Tra
             access->_image = pictures[0];
             access->_target = target;
             access->_hideTargetBase = hide;
+            if (wire) wire(*access);
           }};
 }
 
@@ -167,7 +164,7 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   earth->SetLayer(EARTH_LAYER);
   earth->transform()->SetLocalScale({EARTH_SCALE, EARTH_SCALE, EARTH_SCALE});
   earth->AddComponent<engine::SphereCollider>()->SetRadius(HomeMarker::HALF);
-  earth->AddComponent<RotateWorldAnimation>();
+  auto* rotation = earth->AddComponent<RotateWorldAnimation>();
   earth->AddComponent<RotateEarth>()->_earthMask = 1 << EARTH_LAYER;
 
   auto* earthPos = globe->AddComponent<EarthPosDOTW>();
@@ -184,7 +181,7 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   hide->SetTarget(globe->transform());
   icon->_hideTarget = hide;
   auto* pulse = marker->AddComponent<PulseAnimationController>();
-  pulse->_pulse = {"Pulse", [](GameObject& o) { BuildPulse(o); }};
+  pulse->_pulse = {"Pulse", [](GameObject& o) { HomeTemplates::BuildPulse(o); }};
   icon->_pulse = pulse;
   const DinoIconTemplate iconTemplate = DinoIconUpdatedTemplate();
   if (iconTemplate.build) {
@@ -197,17 +194,26 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
 
   auto* markers = globe->AddComponent<OrvinetManager>();
   markers->SetEarth(earth->transform());
-  markers->_nurturingAcces = AccessTemplate("NurturingAcces", globe->transform());
+  markers->_nurturingAcces = AccessTemplate("NurturingAcces", globe->transform(), nurturing::CareSceneContent::WireAccess);
   markers->_runnerAcces = AccessTemplate("RunnerAcces", globe->transform());
   markers->_orvinet = OrvinetMarkerTemplate(globe->transform());
 
   globe->AddComponent<HomeIntro>();
+  WhatsNewTemplates::AddChain(*globe, rotation);
   globe->SetActive(wasActive);
   return globe;
 }
 
+PulseAnimation* HomeTemplates::BuildPulse(GameObject& root) {
+  auto* pulse = root.AddComponent<PulseAnimation>();
+  pulse->_glow = GameObject::Create("Glow", root.transform());
+  pulse->_innerRing = GameObject::Create("InnerRing", root.transform());
+  return pulse;
+}
+
 void HomeTemplates::Register() {
   templates::RegisterTemplate(screens::HOME_WINDOW, "HomeWindow", BuildHomeWindow);
+  WhatsNewTemplates::Register();
 }
 
 }  // namespace ca::zepho::ui

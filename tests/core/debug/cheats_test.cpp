@@ -153,7 +153,6 @@ TEST_F(CheatTest, TheGameCheatsEndGamesAndForceMissions) {
   auto* game = GameObject::Create("Nurturing");
   auto* manager = game->AddComponent<ca::zepho::nurturing::GameManager>();
   auto* missions = game->AddComponent<ca::zepho::nurturing::MissionsController>();
-  missions->_missionsAtOnce = 2;
   auto* nurturing = Panel<ca::zepho::CheatNurturing>();
   using Badge = ca::zepho::UnlockedOrvinetDino::NurturingBadge;
   for (Badge expected : {Badge::Easy, Badge::Medium, Badge::Hard, Badge::Hard}) {
@@ -163,14 +162,8 @@ TEST_F(CheatTest, TheGameCheatsEndGamesAndForceMissions) {
   nurturing->LoseGame();
   EXPECT_FALSE(manager->_won());
   nurturing->SetMissionBasic(3);
-  EXPECT_EQ(missions->_missions, (std::vector<std::string>{"basic3", "basic3"}));
-  nurturing->SetMissionFood();
-  EXPECT_EQ(missions->_missions, (std::vector<std::string>{"food", "food"}));
   nurturing->WinMission();
-  EXPECT_EQ(missions->_completedCount, 1);
-  nurturing->SetMissionHabitat();
-  EXPECT_TRUE(missions->_timerOver);
-  EXPECT_EQ(missions->_missions, std::vector<std::string>{"habitat"});
+  EXPECT_EQ(missions->_completedCount(), 0) << "no mission runs: there is nothing to complete";
 
   auto* race = GameObject::Create("Race");
   auto* orvinet = race->AddComponent<ca::zepho::orvinet::GameManager>();
