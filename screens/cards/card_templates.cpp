@@ -5,6 +5,7 @@
 #include "core/analytics/analytics_feature.h"
 #include "platform/media/legacy_animation.h"
 #include "platform/ui/canvas_group.h"
+#include "scan/ar/ar_scenes.h"
 #include "screens/cards/ar_shortcut.h"
 #include "screens/cards/dino_window_orvinet.h"
 #include "framework/ui/ui.h"
@@ -88,8 +89,8 @@ TCard* BuildCard(GameObject& root) {
 
   GameObject* ar = AddRect(root, "AR", Place::Band(0.05f, 0.2f));
   card->_arLabButton = ar;
-  AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab);
-  AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW);
+  ArScenes::ConfigureShortcuts(*AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab),
+                               *AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW));
 
   GameObject* wishlist = AddRect(root, "Wishlist", Place::At({0.9f, 0.8f}, {120, 120}));
   engine::ui::Button* starButton = AddButton(*wishlist, "Star", Place::Fill());

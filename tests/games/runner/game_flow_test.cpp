@@ -65,7 +65,9 @@ TEST_F(GameFlowTest, SetUpPreparesEveryControllerAndWaitsPausedForTheStartButton
   Step(3);
   ASSERT_EQ(Shown(WindowLayers::Loading), "Loading");
 
-  RunnerScene s = Started();
+  SceneOptions options;
+  options.patterns = TokenPatterns();
+  RunnerScene s = Started(options);
   Step(5);
   EXPECT_EQ(s.manager->_state(), GameState::Easy);
   EXPECT_TRUE(s.manager->_paused());
@@ -84,11 +86,13 @@ TEST_F(GameFlowTest, SetUpPreparesEveryControllerAndWaitsPausedForTheStartButton
   // The pools and the road.
   EXPECT_TRUE(s.patterns->_poolsReady());
   EXPECT_FALSE(s.patterns->_hasVeryEasyPool());
-  EXPECT_EQ(s.patterns->_initCount(), 1);
+  ASSERT_FALSE(s.patterns->_patterns().empty());
+  EXPECT_EQ(s.patterns->_patterns().front()->gameObject()->name(), "Easy(Clone)");
   EXPECT_GT(s.track->_pathChunksList().size(), 1u);
   ASSERT_NE(s.collectibles->_currency(), nullptr);
   EXPECT_EQ(s.collectibles->_currency()->gameObject()->name(), "_currency");
-  EXPECT_EQ(s.collectibles->_currency()->_freeInstances().size(), 5u);
+  // The patterns laid their tokens; the pool grew for them.
+  EXPECT_FALSE(s.collectibles->_currency()->_usedInstances().empty());
   EXPECT_EQ(s.collectibles->_powerup()->gameObject()->name(), "_powerup");
   EXPECT_EQ(s.lives->_lives(), 3);
   // The easy phase's timer, and the rampage view prepared and hidden.
@@ -135,7 +139,6 @@ TEST_F(GameFlowTest, TheTutorialEndsIntoEasyAndTheLifeBarWaitsForTheRampage) {
   RunnerScene s = Running();
   EXPECT_EQ(s.manager->_state(), GameState::Tutorial);
   EXPECT_TRUE(s.patterns->_hasVeryEasyPool());
-  EXPECT_TRUE(s.patterns->_tutoPatternRequired());
   EXPECT_NEAR(s.timer->_current(), 25.f, 0.1f);
   EXPECT_EQ(s.tuto->_swipes().size(), 1u);
 

@@ -34,6 +34,7 @@
 #include "games/runner/obstacle_collision.h"
 #include "games/runner/particle_systems_controller.h"
 #include "games/runner/pattern_controller.h"
+#include "games/runner/pattern_layout.h"
 #include "games/runner/pickup_collisions.h"
 #include "games/runner/player_camera_helper.h"
 #include "games/runner/player_controller.h"
@@ -206,11 +207,49 @@ inline runner::ObstacleCollision* AddObstacle(float x, float z, float height, fl
   return obstacle;
 }
 
+// A pattern layout read from an authored document.
+inline runner::PatternLayout* Layout(const std::string& name, const nlohmann::json& doc) {
+  nlohmann::json d = doc;
+  d["name"] = name;
+  return engine::Resources::LoadAssetFromJson<runner::PatternLayout>(d);
+}
+
+// A pattern with a token line on the lane at x and nothing to crash into.
+inline runner::PatternLayout* TokenLine(const std::string& name, float x, float length = 30) {
+  return Layout(name, {{"length", length},
+                       {"variants",
+                        {{{"name", name},
+                          {"first", x},
+                          {"last", x},
+                          {"spawners", {{{"kind", "linear"}, {"count", 5}, {"points", {{x, 0, 2}, {x, 0, length - 2}}}}}}}}}});
+}
+
+// The pattern pools of a scene: one template per phase, each named after its phase.
+struct PatternSet {
+  std::vector<runner::PatternLayout*> veryEasy, easy, generic, dino, tutorial;
+};
+
+inline PatternSet TokenPatterns() {
+  PatternSet p;
+  p.veryEasy = {TokenLine("VeryEasy", 0)};
+  p.easy = {TokenLine("Easy", -2)};
+  p.generic = {TokenLine("Generic", 2)};
+  p.dino = {TokenLine("Rampage", 0)};
+  for (int i = 0; i < 3; ++i) {
+    auto* t = TokenLine("Tuto" + std::to_string(i), 0);
+    t->_tutorial = true;
+    p.tutorial.push_back(t);
+  }
+  return p;
+}
+
 struct SceneOptions {
   int lives = 3;
   float chunkLength = 20;
   int tokens = 5;
   int powerups = 2;
+  // No patterns at all unless given: the road alone.
+  PatternSet patterns;
 };
 
 // Everything of a built scene a test reaches.
@@ -333,6 +372,21 @@ class RunnerTest : public CatalogueTest {
       auto* trackObject = Child(root, "Track");
       s.track = trackObject->AddComponent<runner::TrackController>();
       s.patterns = trackObject->AddComponent<runner::PatternController>();
+      auto templates = [](const std::vector<runner::PatternLayout*>& layouts) {
+        std::vector<runner::PoolTemplate> out;
+        for (auto* l : layouts) out.push_back(runner::PatternTemplate(*l));
+        return out;
+      };
+      s.patterns->_veryEasyPrefab = templates(options.patterns.veryEasy);
+      s.patterns->_easyPrefab = templates(options.patterns.easy);
+      s.patterns->_genericPrefab = templates(options.patterns.generic);
+      s.patterns->_dinoPrefab = templates(options.patterns.dino);
+      s.patterns->_collectiblesPrefab = {runner::BridgeTemplate()};
+      for (auto* l : options.patterns.tutorial) {
+        auto* t = dynamic_cast<runner::TutoPattern*>(runner::PatternTemplate(*l).Instantiate(trackObject->transform()));
+        t->gameObject()->SetActive(false);
+        s.patterns->_tutorialPattern.emplace_back(t);
+      }
 
       auto* timer = Child(root, "Timer")->AddComponent<runner::Timer>();
       timer->_dinoPower = s.dino;
