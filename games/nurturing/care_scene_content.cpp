@@ -386,7 +386,8 @@ void BuildWound(GameObject& root) {
 
 void BuildShard(GameObject& root) {
   root.SetActive(false);
-  ObjectCollider(root, 0.05f);
+  // Wide enough that a swipe of a tenth of the screen still starts on it.
+  ObjectCollider(root, 0.08f);
   auto controller = std::make_shared<engine::ui::RuntimeAnimatorController>();
   controller->AddState("Idle", 1.f, true).AddState("Selected", 1.f, true).AddState("Removed", 0.5f);
   for (const auto& trigger : {RemoveShard::SelectTrigger, RemoveShard::DeselectTrigger, RemoveShard::RemoveTrigger})
@@ -490,7 +491,8 @@ void BuildCareRoom(engine::Scene&) {
   manager->_end = {"NurturingEndPopup", BuildEndPopup};
   manager->_setup = WindowReference(addresses::SETUP.guid);
   manager->_underwaterPaddock = AssetLink<Paddock>(PaddockKey("Paddock_Swamp"));
-  auto* music = game->AddComponent<PlaylistHelper>();
+  // Its own object: the helper keeps its object across scene loads.
+  auto* music = GameObject::Create("Music")->AddComponent<PlaylistHelper>();
   music->_playlist = "NurturingTheme";
   music->_playlistLock = "NurturingTheme";
   manager->_playlistHelper = music;
