@@ -464,7 +464,10 @@ void BuildCareRoom(engine::Scene&) {
   underwater->_shownUnderwater.emplace_back(water);
   underwater->_floodLights.emplace_back(Child(*world, "FloodLight", {0, 8, 0})->AddComponent<engine::render::Light>());
 
-  auto* doors = Child(*world, "DoorOpener")->AddComponent<DoorOpener>();
+  // Set up before it wakes: it takes the camera noise and hides the outside then.
+  GameObject* doorOpener = Child(*world, "DoorOpener");
+  doorOpener->SetActive(false);
+  auto* doors = doorOpener->AddComponent<DoorOpener>();
   GameObject* doorRoot = GameObject::Create("Doors");
   doors->_rightDoorTransform = Child(*doorRoot, "RightDoor", {2, 0, -8})->transform();
   doors->_lefttDoorTransform = Child(*doorRoot, "LeftDoor", {-2, 0, -8})->transform();
@@ -481,6 +484,7 @@ void BuildCareRoom(engine::Scene&) {
     doors->_paddocks.emplace_back(PaddockKey(paddock));
     doors->_outsideTextures.push_back(std::make_shared<engine::render::Texture>());
   }
+  doorOpener->SetActive(true);
 
   // The game: its manager and the components it sets up, in the order it finds them.
   auto* game = GameObject::Create("NurturingGame");
