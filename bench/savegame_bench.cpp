@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,43 @@ void BM_RawAesCbcEncrypt(benchmark::State& state) { RawAes(state, true); }
 void BM_RawAesCbcDecrypt(benchmark::State& state) { RawAes(state, false); }
 BENCHMARK(BM_RawAesCbcEncrypt)->Apply(SizeArgs);
 BENCHMARK(BM_RawAesCbcDecrypt)->Apply(SizeArgs);
+
+// What an encrypted write cannot do without: one SHA-256 pass and one AES-CBC pass over the
+// payload, into an output the size of the ciphertext; the envelope's goal is near this.
+void BM_RawSha256AndAesCbc(benchmark::State& state) {
+  const Bytes input = Payload(static_cast<std::size_t>(state.range(0)));
+  const Bytes key(32, 0x42);
+  const Bytes iv(16, 0x24);
+  for (auto _ : state) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestLength = 0;
+    EVP_MD_CTX* md = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(md, EVP_sha256(), nullptr);
+    EVP_DigestUpdate(md, input.data(), input.size());
+    EVP_DigestUpdate(md, key.data(), key.size());
+    EVP_DigestFinal_ex(md, digest, &digestLength);
+    EVP_MD_CTX_free(md);
+    Bytes out;
+    out.reserve(input.size() + 16);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0, f = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key.data(), iv.data());
+    // Through one small buffer, as a stream writer would take it.
+    unsigned char block[64 * 1024 + 16];
+    for (std::size_t at = 0; at < input.size(); at += 64 * 1024) {
+      const int len = static_cast<int>(std::min<std::size_t>(64 * 1024, input.size() - at));
+      EVP_EncryptUpdate(ctx, block, &n, input.data() + at, len);
+      out.insert(out.end(), block, block + n);
+    }
+    EVP_EncryptFinal_ex(ctx, block, &f);
+    out.insert(out.end(), block, block + f);
+    EVP_CIPHER_CTX_free(ctx);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::DoNotOptimize(digest);
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RawSha256AndAesCbc)->Apply(SizeArgs);
 
 // The fixed cost every encrypted write and read pays.
 void BM_KeyDerivation(benchmark::State& state) {

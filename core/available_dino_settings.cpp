@@ -1,34 +1,22 @@
 #include "core/available_dino_settings.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "backend/cms/cms_files.h"
 #include "core/server_date.h"
 #include "platform/engine/engine.h"
+#include "framework/ui/file_helper.h"
 #include "platform/engine/files.h"
+#include "platform/engine/log.h"
 
 namespace ca::zepho {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A writer that holds the file locked is waited for. A missing file is not "locked": it
-// is not coming back by waiting.
-bool IsFileLocked(const fs::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-  ::close(fd);
-  return locked;
-}
 
 // Each engine reset (a new run in tests) starts without groups.
 const bool kResets = [] {
@@ -97,9 +85,13 @@ engine::Routine AvailableDinoSettings::GetAvailableDinoListFromfile(bool editorS
   std::vector<AvailableDinoList> lists;
   std::error_code ec;
   if (fs::exists(path, ec)) {
-    while (IsFileLocked(path)) co_await engine::NextFrame();
-    if (auto text = engine::files::TryReadAllText(path))
+    auto gaveUp = std::make_shared<bool>(false);
+    if (FileHelper::IsLockedForReading(path)) co_await FileHelper::WaitWhileLocked(path, gaveUp);
+    if (*gaveUp) {
+      engine::Debug::LogWarning("The CMS file " + FILENAME + " stayed locked; it is not read");
+    } else if (auto text = engine::files::TryReadAllText(path)) {
       if (auto parsed = ParseDinoList(*text)) lists = std::move(*parsed);
+    }
   } else if (!editorSkipCMS) {
     if (callback) callback();
     if (stepFailed) stepFailed("Available dinos not exist");

@@ -41,6 +41,11 @@ void MemoryStream::Write(std::span<const std::uint8_t> data) {
   _position += data.size();
 }
 
+void MemoryStream::Reserve(std::size_t bytes) {
+  ThrowIfClosed();
+  _buffer.reserve(std::max(_buffer.size(), _position + bytes));
+}
+
 void MemoryStream::SetPosition(std::int64_t position) {
   ThrowIfClosed();
   if (position < 0 || position > Length()) {

@@ -17,6 +17,7 @@ class MemoryStream final : public Stream {
 
   std::size_t Read(std::span<std::uint8_t> buffer) override;
   void Write(std::span<const std::uint8_t> data) override;
+  void Reserve(std::size_t bytes) override;
   std::int64_t Length() const override { return static_cast<std::int64_t>(_buffer.size()); }
   std::int64_t Position() const override { return static_cast<std::int64_t>(_position); }
   void Close() override { _closed = true; }

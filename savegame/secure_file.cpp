@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -129,17 +130,23 @@ CipherContext StartCipher(const EVP_CIPHER* cipher, ByteSpan key, ByteSpan iv, b
   return ctx;
 }
 
-Bytes Encrypt(ByteSpan plaintext, ByteSpan key, ByteSpan iv) {
+// Encrypts `plaintext` straight into `output`, block by block through one small buffer: the
+// stream makes room for the whole ciphertext once and no zero-filled copy of it is made.
+void EncryptInto(ByteSpan plaintext, ByteSpan key, ByteSpan iv, Stream& output) {
   CipherContext ctx = StartCipher(AesCbc(SecureFile::KEY_SIZE_BITS), key, iv, true);
-  Bytes out(plaintext.size() + SecureFile::IV_SIZE);
-  int written = 0;
-  int final = 0;
-  if (EVP_EncryptUpdate(ctx.get(), out.data(), &written, plaintext.data(), static_cast<int>(plaintext.size())) != 1 ||
-      EVP_EncryptFinal_ex(ctx.get(), out.data() + written, &final) != 1) {
-    throw CryptographicException(OpenSslError("Encryption failed"));
+  constexpr std::size_t kBlock = 64 * 1024;
+  output.Reserve((plaintext.size() / SecureFile::IV_SIZE + 1) * SecureFile::IV_SIZE);
+  std::uint8_t buffer[kBlock + SecureFile::IV_SIZE];
+  for (std::size_t at = 0; at < plaintext.size(); at += kBlock) {
+    const std::size_t n = std::min(kBlock, plaintext.size() - at);
+    int written = 0;
+    if (EVP_EncryptUpdate(ctx.get(), buffer, &written, plaintext.data() + at, static_cast<int>(n)) != 1)
+      throw CryptographicException(OpenSslError("Encryption failed"));
+    output.Write({buffer, static_cast<std::size_t>(written)});
   }
-  out.resize(static_cast<std::size_t>(written + final));
-  return out;
+  int final = 0;
+  if (EVP_EncryptFinal_ex(ctx.get(), buffer, &final) != 1) throw CryptographicException(OpenSslError("Encryption failed"));
+  output.Write({buffer, static_cast<std::size_t>(final)});
 }
 
 // Decrypts the rest of the stream, read in blocks.
@@ -261,7 +268,7 @@ void SecureFile::WriteSecureFile(bool encryptContent, std::string_view encryptio
       const Bytes hash = ComputeHash_SHA256(slice, key);
       writer.WriteInt32(static_cast<std::int32_t>(hash.size()));
       writer.WriteBytes(hash);
-      writer.WriteBytes(Encrypt(slice, key, iv));
+      EncryptInto(slice, key, iv, outputStream);
     }
   } catch (...) {
     outputStream.Close();

@@ -15,6 +15,8 @@ class Stream {
   // Reads up to buffer.size() bytes; returns 0 only at the end of the data.
   virtual std::size_t Read(std::span<std::uint8_t> buffer) = 0;
   virtual void Write(std::span<const std::uint8_t> data) = 0;
+  // A hint that `bytes` more are about to be written, so the stream can make room once.
+  virtual void Reserve(std::size_t /*bytes*/) {}
   virtual std::int64_t Length() const = 0;
   virtual std::int64_t Position() const = 0;
   // After Close, Read and Write throw ObjectDisposedException. Closing twice is harmless.

@@ -52,27 +52,31 @@ void ScanBehaviourBase::OnTargetFound(const engine::ar::MarkerInstance& marker) 
 
 void ScanBehaviourBase::GetToy(std::uint64_t id, const std::string& vuMarkTemplateName) {
   QuorvaneScannable* scannable = nullptr;
-  if (ToyDatabase::TryGetToy(id, vuMarkTemplateName, scannable)) {
-    if (auto* toy = dynamic_cast<Toy*>(scannable)) {
-      Audio::PlaySound(Scan);
-      _vumarkFound = true;
-      toy->OpenGame();
-      // A marker that is also a dinosaur's would start the dinosaur's hand-over beside
-      // the game's launch: the toy's game wins.
-      return;
-    }
-  }
+  Toy* toy = nullptr;
+  if (ToyDatabase::TryGetToy(id, vuMarkTemplateName, scannable)) toy = dynamic_cast<Toy*>(scannable);
   DinosaurBase* dino = nullptr;
-  if (!DinosaurDatabase::TryGetDino(id, vuMarkTemplateName, dino) || !dino) return;
+  if (!DinosaurDatabase::TryGetDino(id, vuMarkTemplateName, dino)) dino = nullptr;
+  if (!toy && !dino) return;
   Audio::PlaySound(Scan);
   _vumarkFound = true;
+  if (dino) RecordDinoScan(dino);
+  if (toy) {
+    // A marker that is also a dinosaur's unlocks the dinosaur, but only the toy's game opens:
+    // the dinosaur's hand-over would run beside the game's launch.
+    if (dino) DinosaurDatabase::SetUnlocked(dino);
+    toy->OpenGame();
+    return;
+  }
+  SetDino(dino);
+}
+
+void ScanBehaviourBase::RecordDinoScan(DinosaurBase* dino) {
   // Before the unlock, so the event tells whether the dinosaur was owned already.
   Analytics::Scan(dino);
   if (auto* updated = dynamic_cast<DinosaurUpdated*>(dino); updated && DinosaurDatabase::GetWishlisted(updated)) {
     DinosaurDatabase::SetWishlisted(updated, false);
     Analytics::WishList(dino, false, true);
   }
-  SetDino(dino);
 }
 
 float ScanBehaviourBase::AnimationTime(const engine::Ref<ScanAnimation>& animation) {

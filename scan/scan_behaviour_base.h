@@ -47,6 +47,8 @@ class ScanBehaviourBase : public engine::Behaviour {
   bool _VumarkFound() const { return _vumarkFound; }
 
  protected:
+  // The scan event and the wishlist removal of a scanned dinosaur.
+  static void RecordDinoScan(DinosaurBase* dino);
   // How long the hand-over waits for the scan animation.
   static float AnimationTime(const engine::Ref<ScanAnimation>& animation);
   // Fetches the dinosaur's content where needed through the scene's download controller;

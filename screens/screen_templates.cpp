@@ -10,6 +10,8 @@
 #include "screens/bootstrap/bootstrap_ui.h"
 #include "screens/cards/card_templates.h"
 #include "screens/collection/collection_templates.h"
+#include "screens/header/header_templates.h"
+#include "screens/legacy/legacy_templates.h"
 #include "screens/home/home_templates.h"
 #include "screens/menu/hud_footer_btn.h"
 #include "screens/menu/hud_footer_collection_btn.h"
@@ -273,6 +275,8 @@ void RegisterScreenTemplates() {
   RegisterUtilityTemplates();
   RegisterCollectionTemplates();
   RegisterCardTemplates();
+  RegisterHeaderTemplates();
+  LegacyTemplates::Register();
   HomeTemplates::Register();
   KuvoUIContent::RegisterBuiltIn();
   if (UI::Instance()) ConfigureLayerContent();

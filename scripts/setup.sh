@@ -9,7 +9,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libssl-dev openssl libcurl4-openssl-dev zlib1g-dev libcpp-httplib-dev
+  libre2-dev liblz4-dev
+  clang libclang-rt-14-dev
   protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libgrpc++-dev
+  libcairo2-dev fonts-dejavu-core
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
@@ -25,4 +28,6 @@ fi
 
 BUILD_DIR="${KUVO_BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${KUVO_BUILD_TYPE:-RelWithDebInfo}" ${KUVO_CMAKE_ARGS:-}
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+# Arguments name the targets to build (scripts/run.sh: main-job); none builds everything.
+# KUVO_JOBS sets the parallel jobs (default: every core).
+cmake --build "$BUILD_DIR" --parallel "${KUVO_JOBS:-$(nproc)}" ${1:+--target "$@"}

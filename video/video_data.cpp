@@ -1,12 +1,9 @@
 #include "video/video_data.h"
 
+#include <string_view>
+
 namespace ca::zepho {
 namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 std::optional<std::string> Text(const nlohmann::ordered_json& o, const char* key) {
   auto it = o.find(key);
@@ -46,9 +43,33 @@ ItemElement ItemElement::FromJson(const nlohmann::ordered_json& element) {
 }
 
 std::string RemoveHTMLSymbol(std::string text) {
-  ReplaceAll(text, "&quot;", "\\\"");
-  ReplaceAll(text, "&nbsp;", " ");
-  return text;
+  // One pass into a new text: replacing in place moves the rest of the text at every entity.
+  // Neither replacement can form the other entity, so one pass equals the two in turn.
+  static constexpr std::string_view kQuot = "&quot;", kNbsp = "&nbsp;";
+  std::size_t at = text.find('&');
+  if (at == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  out.append(text, 0, at);
+  const std::string_view view(text);
+  while (at < view.size()) {
+    std::size_t amp = view.find('&', at);
+    if (amp == std::string_view::npos) amp = view.size();
+    out.append(view.substr(at, amp - at));
+    if (amp == view.size()) break;
+    std::string_view rest = view.substr(amp);
+    if (rest.starts_with(kQuot)) {
+      out += "\\\"";
+      at = amp + kQuot.size();
+    } else if (rest.starts_with(kNbsp)) {
+      out += ' ';
+      at = amp + kNbsp.size();
+    } else {
+      out += '&';
+      at = amp + 1;
+    }
+  }
+  return out;
 }
 
 std::string StripTags(const std::string& text) {

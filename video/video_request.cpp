@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/content/web_request.h"
+#include "platform/engine/log.h"
 
 namespace ca::zepho {
 namespace {
@@ -23,7 +24,8 @@ struct AbortUnlessDone {
 engine::Routine VideoRequest::Send(std::string url, const UrlVideoData& data,
                                    std::function<void(const std::string&)> success, std::function<void()> failure,
                                    std::function<void()> completed, int timeoutSeconds) {
-  auto request = WebRequest::Get(url);
+  auto request = std::make_shared<WebRequest>(
+      url, std::make_shared<engine::content::DownloadHandlerBuffer>(MAX_ANSWER_BYTES));
   request->SetRequestHeader(data._apiHeader, data._key());
   request->SetTimeout(timeoutSeconds);
   request->SetFollowRedirects(false);
@@ -34,8 +36,10 @@ engine::Routine VideoRequest::Send(std::string url, const UrlVideoData& data,
   auto* body = dynamic_cast<engine::content::DownloadHandlerBuffer*>(request->downloadHandler().get());
   if (request->result() == WebRequestResult::Success && body) {
     if (success) success(body->text());
-  } else if (failure) {
-    failure();
+  } else {
+    if (request->result() == WebRequestResult::DataProcessingError)
+      engine::Debug::LogWarning("The video service's answer was not read: " + request->error());
+    if (failure) failure();
   }
   if (completed) completed();
   request->Dispose();

@@ -129,7 +129,10 @@ std::string AppEnvironment::ParseVersionJson(std::string_view json, bool world) 
   const std::string name = _environmentName();
   AppEnvironmentSettings::_assetUrl = s.assetUrl;
   AppEnvironmentSettings::_environmentName = name;
-  engine::content::Addressables::SetUrlVariable("AssetUrl", s.assetUrl);
+  // Bundle addresses are "{AssetUrl}/<file>": an address written with a final "/" would double it.
+  std::string contentUrl = s.assetUrl;
+  while (contentUrl.size() > 1 && contentUrl.back() == '/') contentUrl.pop_back();
+  engine::content::Addressables::SetUrlVariable("AssetUrl", contentUrl);
   engine::crashreport::CrashReporter::Init([&](engine::crashreport::CrashReporterOptions& o) { o.environment = name; });
   engine::Debug::Log("ENVIRONMENT " + name);
   return entry->_manifestVersion;

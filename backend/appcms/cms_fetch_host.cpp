@@ -60,8 +60,8 @@ void CmsFetchRunner::Start() {
   asset->_buildNumber = _options.buildNumber;
   _cms = gameObject()->AddComponent<VoboCMS>();
   _cms->_environment = asset;
-  _cms->_worldHost = _options.worldHost;
-  _cms->_chinaHost = _options.chinaHost.empty() ? _options.worldHost : _options.chinaHost;
+  if (!_options.worldHost.empty()) _cms->_worldHost = _options.worldHost;
+  if (!_options.chinaHost.empty()) _cms->_chinaHost = _options.chinaHost;
   engine::Ref<CmsFetchRunner> self(this);
   _cms->GetCindervaleVersionAndAssets(
       [self] {

@@ -18,7 +18,7 @@ class VoboCMS;
 
 struct CmsFetchOptions {
   std::string worldHost = "127.0.0.1";
-  std::string chinaHost;  // empty: the world host
+  std::string chinaHost;  // empty: the build's setting
   std::string port;       // the release-channel port; empty keeps the client's ("700")
   std::filesystem::path trustedRootsFile;  // a PEM file of roots trusted besides the system's
   int buildNumber = 0;

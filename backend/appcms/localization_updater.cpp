@@ -31,18 +31,13 @@ engine::Routine LocalizationUpdater::UpdateRoutine() {
     co_return;
   }
   const std::filesystem::path file = VoboCMS::_persistentPath() / FILENAME;
-  // A missing file is not waited for; a file whose lock cannot be tested is not either
-  // (the import then reports what is wrong with it).
-  auto locked = [&file] {
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return false;
-    try {
-      return FileHelper::IsFileLocked(file);
-    } catch (const std::exception&) {
-      return false;
-    }
-  };
-  while (locked()) co_await engine::NextFrame();
+  auto gaveUp = std::make_shared<bool>(false);
+  if (FileHelper::IsLockedForReading(file)) co_await FileHelper::WaitWhileLocked(file, gaveUp);
+  if (*gaveUp) {
+    engine::Debug::LogWarning("The localisation file stayed locked; the texts are not updated");
+    engine::Object::Destroy(gameObject());
+    co_return;
+  }
   UpdateFromCSV(file);
   engine::Object::Destroy(gameObject());
 }

@@ -18,6 +18,9 @@
 
 namespace ca::zepho {
 
+std::string VoboCMS::Hosts::world = KUVO_BACKEND_WORLD_HOST;
+std::string VoboCMS::Hosts::china = KUVO_BACKEND_CHINA_HOST;
+
 namespace fs = std::filesystem;
 using Zorlek::Error;
 using Zorlek::CMS::AssetDownloader;
@@ -399,6 +402,8 @@ void VoboCMS::Fail() {
   _ended = true;
   _pendingPrimaryRecord.reset();
   StopListening();
+  // Behind the error popup the client stays quiet until the user retries.
+  if (Zorlek::Ota* ota = _ota.get()) ota->Shutdown();
   if (_onDownloadFailed) _onDownloadFailed();
 }
 

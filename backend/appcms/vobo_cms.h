@@ -59,10 +59,11 @@ class VoboCMS : public engine::Behaviour {
   // The files a complete fetch leaves in the CMS folder, in the order they are checked.
   static const std::vector<std::string>& RequiredFiles();
 
-  // The backend's gRPC hosts, settings of the build that every new component starts with.
+  // The backend's gRPC hosts, settings of the build (KUVO_BACKEND_WORLD_HOST and
+  // KUVO_BACKEND_CHINA_HOST) that every new component starts with.
   struct Hosts {
-    static inline std::string world = "release.kuvo.invalid";
-    static inline std::string china = "release.cn.kuvo.invalid";
+    static std::string world;
+    static std::string china;
   };
 
   // "cms" in the persistent data folder, and its "releases" folder: every reader of CMS

@@ -61,7 +61,7 @@ struct Ota::Outcome {
 // One call in flight: its context, stub and messages live until its completion has run.
 struct Ota::CallRecord {
   grpc::ClientContext context;
-  std::unique_ptr<zorlek::update::Channel::Stub> stub;
+  std::shared_ptr<zorlek::update::Channel::Stub> stub;  // the client's, kept for the call
   zorlek::update::NextReleaseReq nextRequest;
   zorlek::update::NextReleaseRes nextReply;
   zorlek::update::GetReleaseReq getRequest;
@@ -95,6 +95,14 @@ void Ota::SetHost(const std::string& host) {
   // This machine is never reached through a proxy.
   if (IsLoopbackHost(host)) args.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
   channel = grpc::CreateCustomChannel(host + ":" + PORT, sslCredentials, args);
+  // One stub for every call: it is thread-safe, and making one per call costs more than the call.
+  stub = zorlek::update::Channel::NewStub(channel);
+}
+
+void Ota::Shutdown() {
+  // A retry still pending finds no channel and fails at once, without a connection.
+  CancelCalls();
+  channel.reset();
 }
 
 void Ota::GetNextReleaseInfo(std::string_view channelLabel, std::string_view currentVersion) {
@@ -123,7 +131,7 @@ void Ota::StartCall(Method method, const std::string& label, const std::string& 
     return;
   }
   auto call = std::make_shared<CallRecord>();
-  call->stub = zorlek::update::Channel::NewStub(channel);
+  call->stub = stub;
   call->context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(timeoutSeconds));
   {
     std::lock_guard lock(_callsLock);
@@ -155,6 +163,7 @@ void Ota::StartCall(Method method, const std::string& label, const std::string& 
     for (const auto& [key, value] : raw->context.GetServerInitialMetadata())
       outcome->headers.emplace_back(std::string(key.data(), key.size()), std::string(value.data(), value.size()));
     raw->finished.store(true);
+    --_inFlight;
     std::shared_ptr<CallRecord> record = std::move(*keep);
     engine::MainThread::Post([self, outcome, method, label, version, attempt, record]() mutable {
       if (Ota* ota = self.get()) ota->OnCallFinished(method, label, version, attempt, *outcome);
@@ -162,6 +171,7 @@ void Ota::StartCall(Method method, const std::string& label, const std::string& 
     });
   };
 
+  ++_inFlight;
   if (method == Method::NextRelease) {
     call->nextRequest.set_channel_label(label);
     call->nextRequest.set_current_version(version);

@@ -8,6 +8,7 @@
 // only from that queue, which is drained once a frame under the queue's lock; enqueueing
 // takes the same lock. Destroying the client cancels its calls in flight; nothing of a
 // destroyed client is called back.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -87,6 +88,11 @@ class Ota : public ca::zepho::Singleton<Ota> {
 
   // A new TLS channel to host:PORT; no connection is made yet.
   void SetHost(const std::string& host);
+  // Cancels the calls in flight and lets the channel go, so nothing reconnects until the
+  // next SetHost.
+  void Shutdown();
+  // Calls sent and not yet answered, over every client.
+  static int CallsInFlight() { return _inFlight.load(); }
   // The newest release after `currentVersion` (NUL characters removed, blanks trimmed).
   void GetNextReleaseInfo(std::string_view channelLabel, std::string_view currentVersion);
   // The release `version` of a channel.
@@ -131,6 +137,8 @@ class Ota : public ca::zepho::Singleton<Ota> {
   int _attemptCount = 0;
   std::shared_ptr<grpc::ChannelCredentials> sslCredentials;
   std::shared_ptr<grpc::Channel> channel;
+  std::shared_ptr<zorlek::update::Channel::Stub> stub;
+  static inline std::atomic<int> _inFlight{0};
   std::string _host;
 
   mutable std::mutex _callsLock;

@@ -3,8 +3,11 @@
 // always on; the only setting adds roots (for a private backend, such as the local one)
 // to the system's, it never removes or bypasses any.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/net/root_store.h"
 
 namespace Zorlek {
 
@@ -14,13 +17,15 @@ class TrustedRoots {
   static void SetExtraRootsFile(std::filesystem::path file);
   static std::filesystem::path extraRootsFile();
 
+  // The extra file's certificates, read once per setting; none without a file. Throws
+  // std::runtime_error when the file cannot be read or holds no certificate.
+  static std::optional<std::string> ExtraRootsPem();
   // The PEM roots to hand to a TLS client: none means "the library's defaults"; with an
-  // extra file, the system bundle followed by that file. Throws std::runtime_error when
-  // the extra file cannot be read or holds no certificate.
+  // extra file, the system bundle followed by that file. Throws as ExtraRootsPem.
   static std::optional<std::string> RootsPem();
-  // The same roots as a file (written once per setting to the temporary folder), for
-  // clients that cache what they read from a file; none means the defaults.
-  static std::optional<std::filesystem::path> RootsFile();
+  // The system's roots and the extra ones parsed once, for every HTTPS connection. Throws
+  // as ExtraRootsPem.
+  static std::shared_ptr<const engine::net::RootStore> Store();
 };
 
 // True for "localhost" and literal loopback addresses (127.0.0.0/8, ::1), with or without

@@ -16,6 +16,8 @@
 
 #include "backend/update/trusted_roots.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/files.h"
+#include "platform/net/transport_rules.h"
 
 namespace Zorlek {
 
@@ -43,46 +45,6 @@ std::optional<std::uint64_t> ParseLength(std::string_view text) {
   return v;
 }
 
-// Which schemes a URL may use: https anywhere, http only to this machine.
-std::string AllowedProtocols(const std::string& url, std::string& error) {
-  CURLU* u = curl_url();
-  std::string result;
-  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-    error = "invalid URL";
-  } else {
-    char* scheme = nullptr;
-    char* host = nullptr;
-    curl_url_get(u, CURLUPART_SCHEME, &scheme, 0);
-    curl_url_get(u, CURLUPART_HOST, &host, 0);
-    std::string s = scheme ? scheme : "";
-    std::string h = host ? host : "";
-    if (s == "https")
-      result = "https";
-    else if (s == "http" && IsLoopbackHost(h))
-      result = "http";
-    else
-      error = "URL scheme not allowed: " + (s.empty() ? std::string("none") : s);
-    curl_free(scheme);
-    curl_free(host);
-  }
-  curl_url_cleanup(u);
-  return result;
-}
-
-// The library's own CA bundle, named explicitly so that the parsed roots can be cached.
-const std::string& DefaultCaFile() {
-  static const std::string file = [] {
-    std::string f;
-    if (CURL* probe = curl_easy_init()) {
-      char* info = nullptr;
-      if (curl_easy_getinfo(probe, CURLINFO_CAINFO, &info) == CURLE_OK && info) f = info;
-      curl_easy_cleanup(probe);
-    }
-    return f;
-  }();
-  return file;
-}
-
 }  // namespace
 
 // The transfer state of one request, used by the transfer thread only once handed over.
@@ -96,7 +58,7 @@ struct WebRequest::Transfer {
   std::string overflow;
   int fd = -1;
   std::filesystem::path temp;
-  std::string caFile;
+  std::shared_ptr<const engine::net::RootStore> roots;
   char errbuf[CURL_ERROR_SIZE] = {0};
 
   ~Transfer() {
@@ -225,6 +187,11 @@ class TransferThread {
 
   void Wake() { curl_multi_wakeup(_multi); }
 
+  std::size_t InFlight() {
+    std::lock_guard lock(_lock);
+    return _toAdd.size() + _active.size();
+  }
+
   // Returns once the thread no longer uses the request.
   void Forget(WebRequest* request) {
     std::unique_lock lock(_lock);
@@ -334,11 +301,11 @@ std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::filesyste
 std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> request) {
   TransferThread::Get();  // the library is set up before the first handle
   WebRequest& r = *request;
-  std::string protocols = AllowedProtocols(r._url, r._error);
-  std::optional<std::filesystem::path> roots;
+  std::string protocols = engine::net::AllowedProtocols(r._url, r._error);
+  std::shared_ptr<const engine::net::RootStore> roots;
   if (!protocols.empty()) {
     try {
-      roots = TrustedRoots::RootsFile();
+      roots = TrustedRoots::Store();
     } catch (const std::exception& e) {
       r._error = e.what();
     }
@@ -346,12 +313,14 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> reques
   auto t = std::make_unique<Transfer>();
   t->self = &r;
   if (r._error.empty() && r._kind == Kind::ToFile) {
-    std::string pattern = (r._target.parent_path() / ("." + r._target.filename().string() + ".download-XXXXXX")).string();
-    t->fd = ::mkstemp(pattern.data());
+    // What an interrupted download of this file left behind goes before the next one starts.
+    engine::files::RemoveStaleTemporaries(r._target, "download");
+    auto temp = engine::files::TemporaryFileFor(r._target, "download");
+    t->fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (t->fd < 0)
       r._error = "cannot create a file for the download in " + r._target.parent_path().string() + ": " + std::strerror(errno);
     else
-      t->temp = pattern;
+      t->temp = temp;
   }
   if (!r._error.empty()) {
     r.MarkDone();
@@ -380,12 +349,12 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> reques
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
-  t->caFile = roots ? roots->string() : DefaultCaFile();
-  if (!t->caFile.empty()) {
-    // One bundle file and no directory: the transfer thread then parses it once, not per request.
-    curl_easy_setopt(easy, CURLOPT_CAINFO, t->caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-  }
+  // The roots were parsed once; every new TLS connection shares them and no file is read.
+  t->roots = std::move(roots);
+  curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &engine::net::RootStore::CurlInstall);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, t->roots.get());
   r._transfer = std::move(t);
   TransferThread::Get().Add(&r);
   return request;
@@ -430,6 +399,8 @@ void WebRequest::MarkDone() {
     }
   });
 }
+
+std::size_t WebRequest::InFlight() { return TransferThread::Get().InFlight(); }
 
 void WebRequest::OnComplete(std::function<void(WebRequest&)> callback) { _onComplete = std::move(callback); }
 

@@ -12,6 +12,7 @@
 // no body larger than it announced nor than the set maximum, and a transfer that stalls
 // fails after `stallSeconds`.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -46,6 +47,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
+
+  // Requests handed to the transfer thread and not yet ended.
+  static std::size_t InFlight();
 
   // Called on the main thread once the request is done (not after it was destroyed).
   void OnComplete(std::function<void(WebRequest&)> callback);

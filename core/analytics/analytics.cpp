@@ -239,6 +239,8 @@ void Analytics::OnApplicationQuit() {
   AddEvent(E::SESSION_END);
   EndSession();
   UploadEvent();
+  // The upload's thread must end before the app shuts the TLS library down.
+  if (_client) _client->Close(QUIT_UPLOAD_BOUND);
   Singleton<Analytics>::OnApplicationQuit();
 }
 

@@ -15,6 +15,7 @@
 // timer is static. Before initialisation every event operation does nothing (nothing is
 // queued). SDK failures never reach the callers: they are logged as warnings, or ignored
 // for uploads. Main thread only, but for the guarded initialisation.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,8 @@ class Analytics : public Singleton<Analytics> {
   static constexpr const char* DB_DEVELOPMENT = "vobo_facts_dev";
   static constexpr const char* DB_PRODUCTION = "vobo_facts_prod";
   static constexpr float UPLOAD_DELAY = 150.f;
+  // How long the quit waits for the last upload; what it did not deliver stays buffered.
+  static constexpr std::chrono::milliseconds QUIT_UPLOAD_BOUND{2000};
   static constexpr const char* APPLICATION_START = "ApplicationStart";
   // The build's settings (see analytics_settings.h).
   static std::string API_ENDPOINT();

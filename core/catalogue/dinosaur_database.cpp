@@ -335,6 +335,17 @@ bool DinosaurDatabase::UpdateDinoUnlocked(const std::vector<std::uint64_t>& vufo
       return true;
     }
   }
+  // The index keeps one dinosaur per short id; a dinosaur of another line that shares it
+  // is found in its own series, so its record is not dropped on reload.
+  for (const auto& [key, serie] : _allSeries) {
+    if (!serie) continue;
+    for (DinosaurBase* dino : serie->_dinosaurs2()) {
+      if (dino && UnlockedToy::Matches(dino->_vuforiaIDs, dino->_toyIDs, vuforiaIDs, toyIDs)) {
+        dinoUnlock = dino;
+        return true;
+      }
+    }
+  }
   return false;
 }
 

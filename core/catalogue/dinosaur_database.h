@@ -93,7 +93,8 @@ class DinosaurDatabase : public engine::Behaviour {
   static void ResetSave();
   static void LockAllDinos();
   static void UnlockAllDinos();
-  // The first dinosaur of the index sharing a marker number and a product code.
+  // The first dinosaur of the index sharing a marker number and a product code, else the
+  // first of the loaded series (the index holds one dinosaur per short id).
   static bool UpdateDinoUnlocked(const std::vector<std::uint64_t>& vuforiaIDs, const std::vector<std::string>& toyIDs,
                                  DinosaurBase*& dinoUnlock);
 

@@ -37,6 +37,12 @@ const UnlockRecordClass& DinosaurCageBreak::GetUnlockType() const { return Unloc
 bool DinosaurCageBreak::GetCageBroken() { return DinosaurDatabase::GetCageBroken(this); }
 void DinosaurCageBreak::SetCageBroken(bool broken) { DinosaurDatabase::SetCageBroken(this, broken); }
 
+std::vector<std::string> DinosaurLegacy::GetFunFacts() const {
+  std::vector<std::string> ids;
+  for (int i = 1; i <= 5; ++i) ids.push_back(std::to_string(_funFactID) + "_" + std::to_string(i));
+  return ids;
+}
+
 void DinosaurZandrel::FromJson(const nlohmann::json& doc) {
   DinosaurLegacy::FromJson(doc);
   fields::Read(doc, "_strength", _strength);

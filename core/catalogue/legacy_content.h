@@ -3,6 +3,8 @@
 // are scanned by marker number alone (their marker id has no size letter) and are shown
 // in a collection of their own.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/catalogue/asset_link.h"
 #include "core/catalogue/dinosaur.h"
@@ -47,6 +49,8 @@ class DinosaurLegacy : public DinosaurBase {
   const AssetReferenceAtlasedSprite& GetIcon() const override { return _iconRef; }
   const AssetReference& GetPaddockScene() const override;
   void FromJson(const nlohmann::json& doc) override;
+  // The ids of the card's five fun facts: "<_funFactID>_1" to "<_funFactID>_5".
+  std::vector<std::string> GetFunFacts() const;
 
   AssetLink<SerieLegacy> _serie2;
   AssetLink<PaddockLegacy> _paddock2;

@@ -84,27 +84,57 @@ void ToyGameOpening::OpenGame(Toy* toy, ui::WindowReference loading, ui::WindowR
   if (!toy) return;
   auto* controller = engine::GameObject::FindObjectOfType<assets::AssetsController>();
   if (!controller) {
-    engine::Debug::LogError("No AssetsController in the scene to download the game of " + toy->name());
+    GameFailed(toy->name(), "no AssetsController in the scene to download it");
     return;
   }
   engine::Ref<Toy> target(toy);
+  std::string name = toy->name();
   controller->DownloadLabel(
       toy->_assetLabel,
       [target, loading, window](const engine::content::AssetLabelReference&) {
         if (Toy* t = target.get()) OnGameDownloaded(t, loading, window);
       },
-      nullptr, false);
+      [name] { GameFailed(name, "its content was not downloaded"); }, false);
 }
 
 void ToyGameOpening::OnGameDownloaded(Toy* toy, const ui::WindowReference& loading, const ui::WindowReference& window) {
-  bool outpost = dynamic_cast<Outpost*>(toy) != nullptr;
-  auto open = [outpost, window] {
-    CloseHud();
-    if (outpost) mobile::DeviceOrientation::Lock(mobile::Orientation::Landscape, false);
-    bool withDino = !outpost && DinoSelection::_current() != nullptr;
-    UI::Open(window, std::any(withDino), {}, true, false);
-  };
-  UI::Open(loading, {}, open, true, false);
+  UI* ui = UI::Instance();
+  if (!ui) return;
+  // The window manager outlives the scene the scan happened in.
+  ui->StartCoroutine(OpenGameRoutine(toy->name(), dynamic_cast<Outpost*>(toy) != nullptr, loading, window));
+}
+
+engine::Routine ToyGameOpening::OpenGameRoutine(std::string toyName, bool outpost, ui::WindowReference loading,
+                                                ui::WindowReference window) {
+  ui::WindowHandlePtr loadingOpen = UI::Open(loading, {}, {}, true, false);
+  co_await loadingOpen;
+  if (loadingOpen->_status() != engine::content::AsyncOperationStatus::Succeeded) {
+    GameFailed(toyName, "its loading window could not be opened");
+    co_return;
+  }
+  CloseHud();
+  if (outpost) mobile::DeviceOrientation::Lock(mobile::Orientation::Landscape, false);
+  bool withDino = !outpost && DinoSelection::_current() != nullptr;
+  ui::WindowHandlePtr gameOpen = UI::Open(window, std::any(withDino), {}, true, false);
+  co_await gameOpen;
+  if (gameOpen->_status() != engine::content::AsyncOperationStatus::Succeeded)
+    GameFailed(toyName, "its game window could not be opened");
+}
+
+void ToyGameOpening::GameFailed(const std::string& toyName, const std::string& why) {
+  engine::Debug::LogError("The game of " + toyName + " cannot open: " + why);
+  mobile::DeviceOrientation::Lock(mobile::Orientation::Portrait, false);
+  // The user is taken back to a fresh scan view: the scan section's routine replaces the
+  // loading window with the scan window and leaves the shell usable.
+  auto* hud = UI::GetWindow<ui::MenuHUD>();
+  if (!hud) {
+    UI::Close(WindowLayers::Loading);
+    return;
+  }
+  hud->Show();
+  // Leaving the scan set-up first makes the scan view start afresh when it comes back.
+  hud->SetDefault();
+  hud->ClickBtn(ui::MenuHUD::HUDButton::Scan);
 }
 
 void ToyGameOpening::CloseHud() {

@@ -6,6 +6,8 @@
 // current-dinosaur manager, so the routine outlives the scene it replaces. The background
 // loading priority is high from the moment the opening starts until the paddock's card is
 // on show, which holds the background preloader back meanwhile.
+#include <string>
+
 #include "framework/ui/window_reference.h"
 #include "platform/engine/routine.h"
 
@@ -28,7 +30,8 @@ class PaddockOpening {
 };
 
 // A toy's game: its labelled content is downloaded through the scene's download flow, then
-// the game's loading window and first window open. A failed download opens nothing.
+// the game's loading window and first window open. A download given up or a window that
+// cannot be made brings the user back to the scan view.
 class ToyGameOpening {
  public:
   // `loading` and `window` are the toy's loading window and its game's first window.
@@ -37,6 +40,13 @@ class ToyGameOpening {
   static void OnGameDownloaded(Toy* toy, const ui::WindowReference& loading, const ui::WindowReference& window);
   // Marks the menu shell's Games button as current, resets and hides the shell (when open).
   static void CloseHud();
+  // A game that cannot open is logged and the user is back on the scan view, the shell
+  // usable again.
+  static void GameFailed(const std::string& toyName, const std::string& why);
+
+ private:
+  static engine::Routine OpenGameRoutine(std::string toyName, bool outpost, ui::WindowReference loading,
+                                         ui::WindowReference window);
 };
 
 }  // namespace ca::zepho

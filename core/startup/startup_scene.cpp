@@ -15,8 +15,9 @@
 #include "video/video_controller.h"
 #include "scan/scan_views.h"
 #include "screens/home/home_templates.h"
-#include "content/assets_controller.h"
-#include "content/assets_controllers_holder.h"
+#include "content/download_windows.h"
+#include "core/services/in_app_rating.h"
+#include "core/services/screen_resolution_setter.h"
 
 namespace ca::zepho {
 
@@ -25,8 +26,10 @@ using engine::GameObject;
 Bootstrap* StartupScene::Build(const StartupSceneOptions& options) {
   auto* root = GameObject::Create(ROOT_NAME);
   auto* cms = root->AddComponent<VoboCMS>();
-  cms->_worldHost = options.worldHost;
-  cms->_chinaHost = options.chinaHost.empty() ? options.worldHost : options.chinaHost;
+  // A host left empty is the build's: the two hosts stay apart, so a switch reaches the other.
+  if (!options.worldHost.empty()) cms->_worldHost = options.worldHost;
+  if (!options.chinaHost.empty()) cms->_chinaHost = options.chinaHost;
+  root->AddComponent<ScreenResolutionSetter>();
   auto* dinos = root->AddComponent<DinosaurDatabase>();
   auto* toys = root->AddComponent<ToyDatabase>();
   if (options.installCatalogue && !CatalogueContent::Install(dinos))
@@ -75,11 +78,12 @@ void StartupScene::RegisterMainScene(const std::string& key, const std::string& 
     root->SetActive(true);
     ScanViews::BuildHomeScanView(*scan, main);
     ui::HomeTemplates::BuildGlobe(*home);
-    // The download controller the screens and the scan views find in the scene; the holder
-    // outlives the scene and a reload's second one removes itself.
-    auto* assets = GameObject::Create("AssetsControllers");
-    assets->AddComponent<assets::AssetsControllersHolder>();
-    assets->AddComponent<assets::AssetsController>();
+    // Asks for a store review on some starts of the main scene.
+    root->AddComponent<InAppRating>();
+    // The download controller every download of content goes through, with the app's
+    // windows, mobile-data warning and storage test; the holder outlives the scene and a
+    // reload's second one removes itself.
+    assets::CreateAssetsControllers();
     // The gallery's controller outlives the scene; a reload's second one removes itself.
     GameObject::Create("VideoController")->AddComponent<VideoController>();
   });

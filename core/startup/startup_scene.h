@@ -15,7 +15,7 @@ namespace ca::zepho {
 class Bootstrap;
 
 struct StartupSceneOptions {
-  // The backend's two release-channel hosts.
+  // The backend's two release-channel hosts; empty: the build's settings.
   std::string worldHost;
   std::string chinaHost;
   // The content keys of the three start-up downloads.

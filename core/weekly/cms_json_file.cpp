@@ -16,24 +16,14 @@ bool CmsJsonFile::Exists(const std::string& fileName) {
   return std::filesystem::is_regular_file(PathOf(fileName), ec);
 }
 
-// A file that cannot even be opened is not waited for: reading it fails next.
-bool CmsJsonFile::IsLocked(const std::string& path) {
-  try {
-    return FileHelper::IsFileLocked(path);
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 engine::Routine CmsJsonFile::Read(std::string fileName, std::shared_ptr<std::optional<nlohmann::json>> result) {
   result->reset();
   const std::string path = PathOf(fileName);
-  for (int frames = 0; IsLocked(path); ++frames) {
-    if (frames >= kMaxLockWaitFrames) {
-      engine::Debug::LogWarning("The CMS file " + fileName + " stayed locked; it is not read");
-      co_return;
-    }
-    co_await engine::NextFrame();
+  auto gaveUp = std::make_shared<bool>(false);
+  if (FileHelper::IsLockedForReading(path)) co_await FileHelper::WaitWhileLocked(path, gaveUp);
+  if (*gaveUp) {
+    engine::Debug::LogWarning("The CMS file " + fileName + " stayed locked; it is not read");
+    co_return;
   }
   auto text = engine::files::TryReadAllText(path);
   if (!text) co_return;

@@ -10,19 +10,18 @@
 #include <optional>
 #include <string>
 
+#include "framework/ui/file_helper.h"
 #include "platform/engine/routine.h"
 
 namespace ca::zepho {
 
 class CmsJsonFile {
  public:
-  static constexpr int kMaxLockWaitFrames = 300;
+  static constexpr int kMaxLockWaitFrames = FileHelper::MAX_LOCK_WAIT_FRAMES;
 
   // The CMS file's path (the CMS folder joined with the file's name).
   static std::string PathOf(const std::string& fileName);
   static bool Exists(const std::string& fileName);
-  // Another party holds the file open for writing.
-  static bool IsLocked(const std::string& path);
   // Fills `*result` with the parsed file, or leaves it empty.
   static engine::Routine Read(std::string fileName, std::shared_ptr<std::optional<nlohmann::json>> result);
 };

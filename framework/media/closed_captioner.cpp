@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <fmt/format.h>
+#include <re2/re2.h>
 
 #include "framework/media/media_controller.h"
 #include "platform/engine/log.h"
@@ -40,6 +41,18 @@ int Digits(const std::string& s, size_t pos, size_t count) {
     value = value * 10 + (s[i] - '0');
   }
   return value;
+}
+
+// Caption files come from outside: RE2 matches in linear time and bounded stack, whatever
+// a line holds.
+const RE2& TimePattern() {
+  static const RE2 pattern(ClosedCaptioner::TIME_PATTERN);
+  return pattern;
+}
+
+const RE2& EmptyPattern() {
+  static const RE2 pattern(ClosedCaptioner::EMPTY_PATTERN);
+  return pattern;
 }
 
 }  // namespace
@@ -79,9 +92,8 @@ ParsedCaptions ClosedCaptioner::ParseSRTCaptions(const std::string& caption) {
     ++lineNumber;
 
     if (!textMode) {
-      std::smatch match;
-      if (!std::regex_search(line, match, TIME_PATTERN)) continue;
-      std::string stamps = match.str();
+      std::string stamps;
+      if (!RE2::PartialMatch(line, TimePattern(), &stamps)) continue;
       size_t arrow = stamps.find(kArrow);
       float from = 0, to = 0;
       if (TryParseTimeStamp(stamps.substr(0, arrow), from) && TryParseTimeStamp(stamps.substr(arrow + kArrow.size()), to)) {
@@ -94,7 +106,7 @@ ParsedCaptions ClosedCaptioner::ParseSRTCaptions(const std::string& caption) {
       textMode = true;
       continue;
     }
-    if (std::regex_search(line, EMPTY_PATTERN)) {
+    if (RE2::FullMatch(line, EmptyPattern())) {
       endCue();
       textMode = false;
       continue;

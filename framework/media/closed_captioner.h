@@ -4,7 +4,6 @@
 // captions, from where the media bar shows it.
 #include <cstdint>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,10 +24,10 @@ struct ParsedCaptions {
 
 class ClosedCaptioner : public engine::Behaviour {
  public:
-  // A line of white space only, or empty.
-  static inline const std::regex EMPTY_PATTERN{R"(^\s*$)"};
-  // A cue's time line.
-  static inline const std::regex TIME_PATTERN{R"(\d+:\d+:\d+,\d+ --> \d+:\d+:\d+,\d+)"};
+  // A line of white space only, or empty (matched whole).
+  static constexpr const char* EMPTY_PATTERN = R"([\t\n\v\f\r ]*)";
+  // A cue's time line (found anywhere in the line).
+  static constexpr const char* TIME_PATTERN = R"((\d+:\d+:\d+,\d+ --> \d+:\d+:\d+,\d+))";
 
   void Init(MediaController* controller, const std::string& content);
 

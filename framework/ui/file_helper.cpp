@@ -27,4 +27,23 @@ bool FileHelper::IsFileLocked(const std::filesystem::path& file) {
   return locked;
 }
 
+bool FileHelper::IsLockedForReading(const std::filesystem::path& file) {
+  try {
+    return IsFileLocked(file);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+engine::Routine FileHelper::WaitWhileLocked(std::filesystem::path file, std::shared_ptr<bool> gaveUp) {
+  if (gaveUp) *gaveUp = false;
+  for (int frames = 0; IsLockedForReading(file); ++frames) {
+    if (frames >= MAX_LOCK_WAIT_FRAMES) {
+      if (gaveUp) *gaveUp = true;
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
 }  // namespace ca::zepho

@@ -1,6 +1,10 @@
 #include "games/runner/power_up.h"
 
+#include <algorithm>
+
+#include "games/runner/collectible_controller.h"
 #include "games/runner/dino_power_up.h"
+#include "games/runner/pickup_collisions.h"
 #include "games/runner/game_manager.h"
 #include "platform/engine/engine.h"
 
@@ -30,6 +34,41 @@ void PowerUp::StopOnRampage() {
   engine::Ref<PowerUp> self(this);
   if (auto* d = engine::GameObject::FindObjectOfType<DinoPowerUp>(true))
     d->_onDinoPowerUpActivated.AddScoped(this, [self](bool active) { self->OnRampage(active); });
+}
+
+void MagnetPowerup::Start() {
+  StopOnRampage();
+  _collectibles = engine::GameObject::FindObjectOfType<CollectibleController>(true);
+}
+
+namespace {
+// Whether a box touches a sphere.
+bool Touches(const engine::physics::WorldBox& b, const engine::Vector3& c, float r) {
+  float dx = std::max({b.min.x - c.x, 0.f, c.x - b.max.x});
+  float dy = std::max({b.min.y - c.y, 0.f, c.y - b.max.y});
+  float dz = std::max({b.min.z - c.z, 0.f, c.z - b.max.z});
+  return dx * dx + dy * dy + dz * dz <= r * r;
+}
+}  // namespace
+
+// The tokens handed out are the only colliders of the token layer, so the sphere is tested
+// against them alone, with no scene-wide search.
+void MagnetPowerup::OnPowerupActive() {
+  _sphere = transform()->position() + engine::Vector3{0, 0, _offsetZ};
+  _hits = 0;
+  auto* collectibles = _collectibles.get();
+  ObjectPool* tokens = collectibles ? collectibles->_currency() : nullptr;
+  if (!tokens) return;
+  for (const auto& used : tokens->_usedInstances()) {
+    if (_hits >= MAX_HITS) break;
+    auto* token = used.get();
+    if (!token) continue;
+    auto* collider = token->GetComponent<engine::physics::Collider>();
+    if (!collider || !collider->participating() || !(_token & (1 << token->gameObject()->layer()))) continue;
+    if (Touches(collider->bounds(), _sphere, _radius)) _hitColliders[static_cast<size_t>(_hits++)] = collider;
+  }
+  for (int i = 0; i < _hits; ++i)
+    if (auto* c = _hitColliders[static_cast<size_t>(i)]->GetComponent<CurrencyCollision>()) c->GoToPlayer();
 }
 
 void MagnetPowerup::Activate() {

@@ -3,9 +3,13 @@
 //
 // A power's effect lasts `_duration` seconds of unpaused play from its activation;
 // activating it again while it runs starts the full duration again.
+#include <array>
+#include <string>
+
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
 #include "platform/particles/particle_system.h"
+#include "platform/physics/collider.h"
 
 namespace ca::zepho::runner {
 
@@ -13,6 +17,8 @@ class PowerUp : public engine::Behaviour {
  public:
   bool _active = false;
   float _duration = 5.f;
+  // The icon the HUD's slider shows.
+  std::string _icon;
   engine::Ref<engine::particles::ParticleSystem> _effect;
   float _currentTime = 0;
 
@@ -29,14 +35,27 @@ class PowerUp : public engine::Behaviour {
   }
 };
 
+// Pulls the tokens near a point ahead of it to the rider: at most 5 a frame.
 class MagnetPowerup : public PowerUp {
  public:
+  static constexpr int MAX_HITS = 5;
+  int _token = 1 << 10;
   float _offsetZ = 5.f;
   float _radius = 4.f;
 
-  void Start() override { StopOnRampage(); }
+  void Start() override;
   void Activate() override;
+  void OnPowerupActive() override;
   void OnDinoPowerUp(bool active) { OnRampage(active); }
+
+  const engine::Vector3& _spherePos() const { return _sphere; }
+  int _lastHits() const { return _hits; }
+
+ private:
+  engine::Ref<class CollectibleController> _collectibles;
+  engine::Vector3 _sphere{0, 0, 0};
+  std::array<engine::physics::Collider*, MAX_HITS> _hitColliders{};
+  int _hits = 0;
 };
 
 class DoubleCurrencyPowerup : public PowerUp {

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/net/transport_rules.h"
 
 namespace engine::analytics {
 namespace {
@@ -58,29 +60,11 @@ void DeriveKey(const std::string& key, unsigned char out[32]) {
   SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), out);
 }
 
-bool IsLoopbackHost(const std::string& host) {
-  return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
-}
-
 // Checks the endpoint: https anywhere, http only on loopback.
 void CheckEndpoint(const std::string& endpoint) {
-  CURLU* url = curl_url();
-  if (!url) throw std::runtime_error("out of memory");
-  if (curl_url_set(url, CURLUPART_URL, endpoint.c_str(), 0) != CURLUE_OK) {
-    curl_url_cleanup(url);
-    throw std::invalid_argument("the analytics endpoint is not a URL: " + endpoint);
-  }
-  char* scheme = nullptr;
-  char* host = nullptr;
-  curl_url_get(url, CURLUPART_SCHEME, &scheme, 0);
-  curl_url_get(url, CURLUPART_HOST, &host, 0);
-  std::string s = scheme ? scheme : "", h = host ? host : "";
-  curl_free(scheme);
-  curl_free(host);
-  curl_url_cleanup(url);
-  if (s == "https") return;
-  if (s == "http" && IsLoopbackHost(h)) return;
-  throw std::invalid_argument("the analytics endpoint must be https (plain http only on loopback): " + endpoint);
+  if (auto why = net::CheckTransportUrl(endpoint); !why.empty())
+    throw std::invalid_argument("the analytics endpoint must be https (plain http only on loopback): " + endpoint +
+                                " (" + why + ")");
 }
 
 size_t Discard(char*, size_t size, size_t n, void*) { return size * n; }
@@ -105,7 +89,12 @@ struct PostResult {
   std::string error;
 };
 
-PostResult Post(const ClientSettings& settings, const std::string& body) {
+// Ends the transfer as soon as the client is closing.
+int StopWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
+PostResult Post(const ClientSettings& settings, const std::string& body, const std::atomic<bool>& cancel) {
   PostResult r;
   CURL* curl = curl_easy_init();
   if (!curl) {
@@ -126,6 +115,9 @@ PostResult Post(const ClientSettings& settings, const std::string& body) {
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, settings.timeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenCancelled);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -156,6 +148,9 @@ struct EventsClient::Shared {
   std::vector<nlohmann::json> buffer;
   std::atomic<bool> uploading{false};
   std::atomic<bool> alive{true};
+  std::atomic<bool> cancel{false};
+  std::mutex endMutex;
+  std::condition_variable ended;  // the upload under way has finished
   std::thread worker;
 };
 
@@ -247,7 +242,19 @@ EventsClient::EventsClient(ClientSettings settings) : _settings(std::move(settin
 
 EventsClient::~EventsClient() {
   _shared->alive = false;
-  if (_shared->worker.joinable()) _shared->worker.join();
+  Close(std::chrono::milliseconds(0));
+}
+
+void EventsClient::Close(std::chrono::milliseconds bound) {
+  if (!_shared->worker.joinable()) return;
+  {
+    std::unique_lock lock(_shared->endMutex);
+    _shared->ended.wait_for(lock, bound, [this] { return !_shared->uploading.load(); });
+  }
+  // What the server did not take stays buffered for the next run.
+  _shared->cancel = true;
+  _shared->worker.join();
+  _shared->cancel = false;
 }
 
 void EventsClient::ClearFirstRun() {
@@ -347,7 +354,7 @@ void EventsClient::Upload(Success ok, Failure fail) {
   // The worker drops the sent records itself, so an upload that finishes while the app
   // shuts down still leaves a correct buffer; the answer reaches the caller on the main thread.
   _shared->worker = std::thread([shared, settings, payload, count, ok, fail] {
-    PostResult r = Post(settings, payload);
+    PostResult r = Post(settings, payload, shared->cancel);
     bool success = r.error.empty() && r.status >= 200 && r.status < 300;
     std::string saveError;
     if (success) {
@@ -362,7 +369,11 @@ void EventsClient::Upload(Success ok, Failure fail) {
         saveError = e.what();
       }
     }
-    shared->uploading = false;
+    {
+      std::lock_guard lock(shared->endMutex);
+      shared->uploading = false;
+    }
+    shared->ended.notify_all();
     MainThread::Post([shared, r, success, saveError, ok, fail] {
       if (!shared->alive) return;
       if (!saveError.empty()) Debug::LogWarning("Rewriting the analytics buffer failed: " + saveError);

@@ -9,6 +9,7 @@
 // are dropped from the buffer only once the server answered 2xx. The answer of an upload
 // reaches the caller on the main thread. The server's certificate is always verified; plain
 // http is accepted only for loopback addresses.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,10 @@ class EventsClient {
   // Sends the buffer; the answer arrives on the main thread in a later frame.
   void Upload(Success ok, Failure fail);
   bool uploading() const;
+  // Lets an upload under way finish for at most `bound`, then stops it and waits for its
+  // thread, so nothing of the client runs once the app shuts the libraries down. Records
+  // that were not delivered stay buffered.
+  void Close(std::chrono::milliseconds bound);
 
   size_t bufferedCount() const;
   std::vector<nlohmann::json> BufferedRecords() const;

@@ -1,5 +1,6 @@
 #include "platform/content/asset_bundle.h"
 
+#include <lz4frame.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -96,7 +97,94 @@ std::shared_ptr<AssetBundle> BundleReader::Finish(std::uint32_t expectedCrc, con
   return std::make_shared<AssetBundle>(std::move(name), std::move(addresses), std::move(assets));
 }
 
-std::shared_ptr<AssetBundle> ReadBundleFile(const std::filesystem::path& path, bool compressed,
+namespace {
+
+// Feeds `reader` the inflated bytes of a deflated file; false with `error` when damaged.
+bool FeedInflated(std::ifstream& in, BundleReader& reader, std::string& error) {
+  std::vector<char> buf(1 << 16), out(1 << 17);
+  z_stream z{};
+  if (::inflateInit(&z) != Z_OK) {
+    error = "cannot inflate";
+    return false;
+  }
+  bool ok = true, ended = false;
+  while (ok && !ended && in) {
+    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+    auto n = static_cast<std::size_t>(in.gcount());
+    if (n == 0) break;
+    z.next_in = reinterpret_cast<Bytef*>(buf.data());
+    z.avail_in = static_cast<uInt>(n);
+    while (ok && z.avail_in > 0 && !ended) {
+      z.next_out = reinterpret_cast<Bytef*>(out.data());
+      z.avail_out = static_cast<uInt>(out.size());
+      int r = ::inflate(&z, Z_NO_FLUSH);
+      if (r != Z_OK && r != Z_STREAM_END) {
+        error = "the stored bundle is damaged";
+        ok = false;
+        break;
+      }
+      ok = reader.Feed(out.data(), out.size() - z.avail_out);
+      if (r == Z_STREAM_END) ended = true;
+    }
+  }
+  ::inflateEnd(&z);
+  if (ok && !ended) {
+    error = "the stored bundle is truncated";
+    ok = false;
+  }
+  return ok;
+}
+
+// The same for an LZ4 frame.
+bool FeedLz4(std::ifstream& in, BundleReader& reader, std::string& error) {
+  LZ4F_dctx* ctx = nullptr;
+  if (LZ4F_isError(LZ4F_createDecompressionContext(&ctx, LZ4F_VERSION))) {
+    error = "cannot decompress";
+    return false;
+  }
+  std::vector<char> buf(1 << 16), out(1 << 18);
+  bool ok = true;
+  std::size_t hint = 1;  // 0 once the frame has ended
+  while (ok && hint != 0 && in) {
+    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+    auto n = static_cast<std::size_t>(in.gcount());
+    if (n == 0) break;
+    std::size_t at = 0;
+    while (ok && at < n && hint != 0) {
+      std::size_t outSize = out.size(), inSize = n - at;
+      hint = LZ4F_decompress(ctx, out.data(), &outSize, buf.data() + at, &inSize, nullptr);
+      if (LZ4F_isError(hint)) {
+        error = "the stored bundle is damaged";
+        ok = false;
+        break;
+      }
+      at += inSize;
+      ok = reader.Feed(out.data(), outSize);
+    }
+  }
+  // Bytes the context still holds once the input has run out.
+  while (ok && hint != 0) {
+    std::size_t outSize = out.size(), inSize = 0;
+    hint = LZ4F_decompress(ctx, out.data(), &outSize, nullptr, &inSize, nullptr);
+    if (LZ4F_isError(hint)) {
+      error = "the stored bundle is damaged";
+      ok = false;
+      break;
+    }
+    if (outSize == 0) break;
+    ok = reader.Feed(out.data(), outSize);
+  }
+  LZ4F_freeDecompressionContext(ctx);
+  if (ok && hint != 0) {
+    error = "the stored bundle is truncated";
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::shared_ptr<AssetBundle> ReadBundleFile(const std::filesystem::path& path, BundleEncoding encoding,
                                             std::uint32_t expectedCrc, const std::string& label,
                                             std::string& error) {
   std::ifstream in(path, std::ios::binary);
@@ -105,40 +193,20 @@ std::shared_ptr<AssetBundle> ReadBundleFile(const std::filesystem::path& path, b
     return nullptr;
   }
   BundleReader reader;
-  std::vector<char> buf(1 << 16), out(compressed ? (1 << 17) : 0);
-  z_stream z{};
-  if (compressed && ::inflateInit(&z) != Z_OK) {
-    error = "cannot inflate";
-    return nullptr;
-  }
-  bool ok = true, ended = !compressed;
-  while (ok && in) {
-    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-    auto n = static_cast<std::size_t>(in.gcount());
-    if (n == 0) break;
-    if (!compressed) {
-      ok = reader.Feed(buf.data(), n);
-      continue;
-    }
-    z.next_in = reinterpret_cast<Bytef*>(buf.data());
-    z.avail_in = static_cast<uInt>(n);
-    while (ok && z.avail_in > 0 && !ended) {
-      z.next_out = reinterpret_cast<Bytef*>(out.data());
-      z.avail_out = static_cast<uInt>(out.size());
-      int r = ::inflate(&z, Z_NO_FLUSH);
-      if (r != Z_OK && r != Z_STREAM_END) {
-        ok = false;
-        error = "the stored bundle is damaged";
-        break;
+  bool ok = true;
+  switch (encoding) {
+    case BundleEncoding::None: {
+      std::vector<char> buf(1 << 16);
+      while (ok && in) {
+        in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+        auto n = static_cast<std::size_t>(in.gcount());
+        if (n == 0) break;
+        ok = reader.Feed(buf.data(), n);
       }
-      ok = reader.Feed(out.data(), out.size() - z.avail_out);
-      if (r == Z_STREAM_END) ended = true;
+      break;
     }
-  }
-  if (compressed) ::inflateEnd(&z);
-  if (ok && !ended) {
-    error = "the stored bundle is truncated";
-    return nullptr;
+    case BundleEncoding::Deflate: ok = FeedInflated(in, reader, error); break;
+    case BundleEncoding::Lz4: ok = FeedLz4(in, reader, error); break;
   }
   if (!ok) {
     if (error.empty()) error = reader.error();
@@ -156,7 +224,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::LoadFromFile
   MainThread::Post([weak, path, crc] {
     auto r = weak.lock();
     if (!r) return;
-    r->_bundle = ReadBundleFile(path, false, crc, path.filename().string(), r->_error);
+    r->_bundle = ReadBundleFile(path, BundleEncoding::None, crc, path.filename().string(), r->_error);
     r->Finish(r->_bundle == nullptr);
   });
   return req;

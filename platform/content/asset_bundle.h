@@ -72,9 +72,12 @@ class BundleReader {
   std::string _error;
 };
 
-// Reads a bundle file whole (inflating it when it was stored compressed).
+// How a bundle file is stored: as it came, deflated (older caches) or LZ4-framed.
+enum class BundleEncoding { None, Deflate, Lz4 };
+
+// Reads a bundle file whole (decompressing it when it was stored compressed).
 // `label` names the bundle in error texts.
-std::shared_ptr<AssetBundle> ReadBundleFile(const std::filesystem::path& path, bool compressed,
+std::shared_ptr<AssetBundle> ReadBundleFile(const std::filesystem::path& path, BundleEncoding encoding,
                                             std::uint32_t expectedCrc, const std::string& label,
                                             std::string& error);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <lz4frame.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 
 #include "platform/content/asset_bundle.h"
@@ -22,11 +24,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kPlain = "bundle";
-constexpr const char* kDeflated = "bundle.z";
+constexpr const char* kDeflated = "bundle.z";  // kept by older versions; read, never written
+constexpr const char* kLz4 = "bundle.lz4";
+constexpr const char* kStoredForms[] = {kLz4, kDeflated, kPlain};
 
 struct StoreState {
+  std::mutex mutex;  // the root is read by the cache worker too
   fs::path root;
-  bool compression = true;
+  std::atomic<bool> compression{true};
   bool hooked = false;
 };
 
@@ -73,44 +78,60 @@ void SyncDir(const fs::path& dir) {
   }
 }
 
-fs::path TempName(const fs::path& dir, const char* base) {
-  static std::atomic<unsigned> counter{0};
-  return dir / (std::string(base) + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+constexpr const char* kPartTag = "part";
+
+fs::path TempName(const fs::path& dir, const char* base) { return files::TemporaryFileFor(dir / base, kPartTag); }
+
+bool IsStoredBundle(const fs::path& file) {
+  auto name = file.filename();
+  return name == kPlain || name == kDeflated || name == kLz4;
 }
 
-// Deflates `from` into a new temporary file; gives its path, or empty on failure.
-fs::path Deflate(const fs::path& from, const fs::path& dir, std::string& error) {
-  fs::path to = TempName(dir, kDeflated);
-  std::ifstream in(from, std::ios::binary);
-  int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (!in || fd < 0) {
-    error = ErrnoText("cannot store the bundle");
-    if (fd >= 0) ::close(fd);
-    ::unlink(to.c_str());
-    return {};
+BundleEncoding EncodingOf(const char* form) {
+  if (form == kLz4) return BundleEncoding::Lz4;
+  if (form == kDeflated) return BundleEncoding::Deflate;
+  return BundleEncoding::None;
+}
+
+// Compresses `from` into a new temporary file as one LZ4 frame; gives its path, or empty on
+// failure. LZ4 rather than deflate: it stores a bundle at several times the speed, and
+// bundles arrive mostly compressed already, so deflate's smaller files gain nearly nothing.
+fs::path Compress(const fs::path& from, const fs::path& dir, std::string& error) {
+  fs::path to = TempName(dir, kLz4);
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  LZ4F_cctx* ctx = nullptr;
+  bool ok = in >= 0 && fd >= 0 && !LZ4F_isError(LZ4F_createCompressionContext(&ctx, LZ4F_VERSION));
+  constexpr std::size_t kChunk = 1 << 20;
+  LZ4F_preferences_t prefs{};
+  prefs.frameInfo.blockSizeID = LZ4F_max4MB;
+  std::vector<char> buf(ok ? kChunk : 0), out(ok ? LZ4F_compressBound(kChunk, &prefs) : 0);
+  if (ok) {
+    std::size_t n = LZ4F_compressBegin(ctx, out.data(), out.size(), &prefs);
+    ok = !LZ4F_isError(n) && WriteAll(fd, out.data(), n);
   }
-  z_stream z{};
-  ::deflateInit(&z, Z_BEST_SPEED);
-  std::vector<char> buf(1 << 16), out(1 << 17);
-  bool ok = true;
-  int flush = Z_NO_FLUSH;
-  do {
-    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-    auto n = static_cast<uInt>(in.gcount());
-    flush = in ? Z_NO_FLUSH : Z_FINISH;
-    z.next_in = reinterpret_cast<Bytef*>(buf.data());
-    z.avail_in = n;
-    do {
-      z.next_out = reinterpret_cast<Bytef*>(out.data());
-      z.avail_out = static_cast<uInt>(out.size());
-      ::deflate(&z, flush);
-      if (!WriteAll(fd, out.data(), out.size() - z.avail_out)) ok = false;
-    } while (ok && z.avail_out == 0);
-  } while (ok && flush != Z_FINISH);
-  ::deflateEnd(&z);
+  while (ok) {
+    ssize_t got = ::read(in, buf.data(), buf.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ok = false;
+    if (got <= 0) break;
+    std::size_t n = LZ4F_compressUpdate(ctx, out.data(), out.size(), buf.data(), static_cast<std::size_t>(got), nullptr);
+    ok = !LZ4F_isError(n) && WriteAll(fd, out.data(), n);
+  }
+  if (ok) {
+    std::size_t n = LZ4F_compressEnd(ctx, out.data(), out.size(), nullptr);
+    ok = !LZ4F_isError(n) && WriteAll(fd, out.data(), n);
+  }
   if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
+  int savedErrno = errno;
+  if (ctx) LZ4F_freeCompressionContext(ctx);
+  if (in >= 0) ::close(in);
+  if (fd >= 0 && ::close(fd) != 0 && ok) {
+    ok = false;
+    savedErrno = errno;
+  }
   if (!ok) {
+    errno = savedErrno;
     error = errno == ENOSPC ? "not enough storage space to cache the bundle" : ErrnoText("cannot store the bundle");
     ::unlink(to.c_str());
     return {};
@@ -122,11 +143,17 @@ fs::path Deflate(const fs::path& from, const fs::path& dir, std::string& error) 
 
 fs::path BundleStore::root() {
   auto& s = S();
-  if (!s.root.empty()) return s.root;
+  {
+    std::lock_guard lock(s.mutex);
+    if (!s.root.empty()) return s.root;
+  }
   return Application::persistentDataPath() / "BundleCache";
 }
 
-void BundleStore::SetRoot(fs::path root) { S().root = std::move(root); }
+void BundleStore::SetRoot(fs::path root) {
+  std::lock_guard lock(S().mutex);
+  S().root = std::move(root);
+}
 bool BundleStore::compressionEnabled() { return S().compression; }
 void BundleStore::SetCompressionEnabled(bool enabled) { S().compression = enabled; }
 
@@ -134,7 +161,9 @@ bool BundleStore::IsVersionCached(const std::string& name, const std::string& ha
   auto dir = VersionDir(name, hash);
   if (dir.empty()) return false;
   std::error_code ec;
-  return fs::is_regular_file(dir / kPlain, ec) || fs::is_regular_file(dir / kDeflated, ec);
+  for (const char* form : kStoredForms)
+    if (fs::is_regular_file(dir / form, ec)) return true;
+  return false;
 }
 
 std::vector<std::string> BundleStore::GetCachedVersions(const std::string& name) {
@@ -172,12 +201,18 @@ bool BundleStore::ClearCache() {
 }
 
 std::uint64_t BundleStore::SpaceOccupied() {
+  // Only stored bundles count: a download still under way is not in the cache, and the
+  // leftovers of one that a crash interrupted are removed on the way.
   std::uint64_t total = 0;
+  std::vector<fs::path> stale;
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(root(), ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    if (it->is_regular_file(ec)) total += it->file_size(ec);
+    if (!it->is_regular_file(ec)) continue;
+    if (IsStoredBundle(it->path())) total += it->file_size(ec);
+    else if (files::IsStaleTemporary(it->path(), kPartTag)) stale.push_back(it->path());
   }
+  for (const auto& file : stale) fs::remove(file, ec);
   return total;
 }
 
@@ -189,8 +224,8 @@ std::shared_ptr<AssetBundle> BundleStore::Load(const std::string& name, const st
     return nullptr;
   }
   std::error_code ec;
-  if (fs::is_regular_file(dir / kDeflated, ec)) return ReadBundleFile(dir / kDeflated, true, expectedCrc, name, error);
-  if (fs::is_regular_file(dir / kPlain, ec)) return ReadBundleFile(dir / kPlain, false, expectedCrc, name, error);
+  for (const char* form : kStoredForms)
+    if (fs::is_regular_file(dir / form, ec)) return ReadBundleFile(dir / form, EncodingOf(form), expectedCrc, name, error);
   error = "the bundle '" + name + "' is not cached";
   return nullptr;
 }
@@ -211,6 +246,8 @@ bool BundleStore::Writer::Open(const std::string& name, const std::string& hash,
     return false;
   }
   _name = name;
+  files::RemoveStaleTemporaries(_dir / kPlain, kPartTag);
+  files::RemoveStaleTemporaries(_dir / kLz4, kPartTag);
   _temp = TempName(_dir, kPlain);
   _fd = ::open(_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (_fd < 0) {
@@ -219,6 +256,7 @@ bool BundleStore::Writer::Open(const std::string& name, const std::string& hash,
   }
   _crc = 0;
   _size = 0;
+  _compress = compressionEnabled();
   return true;
 }
 
@@ -258,13 +296,13 @@ bool BundleStore::Writer::Commit(std::uint32_t expectedCrc, std::string& error) 
   }
   fs::path source = _temp;
   const char* finalName = kPlain;
-  if (compressionEnabled()) {
-    source = Deflate(_temp, _dir, error);
+  if (_compress) {
+    source = Compress(_temp, _dir, error);
     if (source.empty()) {
       Abandon();
       return false;
     }
-    finalName = kDeflated;
+    finalName = kLz4;
   }
   if (::rename(source.c_str(), (_dir / finalName).c_str()) != 0) {
     error = ErrnoText("cannot store the bundle");
@@ -272,9 +310,10 @@ bool BundleStore::Writer::Commit(std::uint32_t expectedCrc, std::string& error) 
     Abandon();
     return false;
   }
-  // The other stored form of this version, if any, is now outdated.
+  // The other stored forms of this version, if any, are now outdated.
   std::error_code ec;
-  fs::remove(_dir / (finalName == kPlain ? kDeflated : kPlain), ec);
+  for (const char* form : kStoredForms)
+    if (form != finalName) fs::remove(_dir / form, ec);
   if (source != _temp) ::unlink(_temp.c_str());
   _temp.clear();
   SyncDir(_dir);
@@ -290,7 +329,10 @@ void BundleStore::Writer::Abandon() {
 
 void BundleStore::ResetForTests() {
   auto& s = S();
-  s.root.clear();
+  {
+    std::lock_guard lock(s.mutex);
+    s.root.clear();
+  }
   s.compression = true;
 }
 

@@ -2,8 +2,8 @@
 // The bundle cache: downloaded bundles kept on disk by name and version hash.
 //
 // It is the folder "BundleCache" in the persistent data folder, one sub-folder per bundle
-// name and one per version: <root>/<name>/<hash>/bundle (or bundle.z when it was stored
-// while the cache compression was on). Names and hashes are checked before they become
+// name and one per version: <root>/<name>/<hash>/bundle (or bundle.lz4 when it was stored
+// while the cache compression was on; bundle.z, deflated, from older versions is read too). Names and hashes are checked before they become
 // parts of a path (plain names, 32 hexadecimal digits), so no catalogue entry can reach
 // outside the cache.
 //
@@ -35,7 +35,7 @@ class BundleStore {
   // The bytes the cache holds on disk.
   static std::uint64_t SpaceOccupied();
 
-  // Bundles stored while this is on are kept deflated on disk. Process-wide.
+  // Bundles opened for writing while this is on are kept compressed on disk. Process-wide.
   static bool compressionEnabled();
   static void SetCompressionEnabled(bool enabled);
 
@@ -54,7 +54,8 @@ class BundleStore {
     // False (with `error`) for a bad name or hash, or when the file cannot be made.
     bool Open(const std::string& name, const std::string& hash, std::string& error);
     bool Write(const char* data, std::size_t size, std::string& error);
-    // Flushes, checks the CRC of what was written (0: no check) and moves it into place.
+    // Flushes, checks the CRC of what was written (0: no check), compresses it when asked
+    // and moves it into place. Its cost grows with the bundle: not for the main thread.
     bool Commit(std::uint32_t expectedCrc, std::string& error);
     // Drops what was written.
     void Abandon();
@@ -68,6 +69,7 @@ class BundleStore {
     int _fd = -1;
     std::uint32_t _crc = 0;
     std::uint64_t _size = 0;
+    bool _compress = false;
   };
 
   static void ResetForTests();

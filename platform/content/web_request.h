@@ -1,18 +1,23 @@
 #pragma once
-// HTTP GET requests, driven on the main thread.
+// HTTP GET requests.
 //
-// Transfers run in one shared HTTP multi handle that the engine polls once a frame (at
-// the input step); nothing here starts a thread, and every completion is raised on the
-// main thread during that poll. Only http and https are allowed, also after redirects,
-// and TLS peers are verified. A request that cannot reach the network (the device
+// Transfers run on one transfer thread, in one HTTP multi handle, so they progress at the
+// network's speed whatever the frame rate and reuse their connections; a body that arrived
+// is completed by its handler on the cache worker (a bundle is checked, compressed and
+// stored there). The engine polls once a frame (at the input step): progress and
+// completions are read then, and every completion is raised on the main thread. Only https is allowed, also after redirects (plain http
+// only to this machine), and TLS peers are verified. A request that cannot reach the network (the device
 // reports none) or is aborted completes at the next poll, never inside the call that
 // caused it, so a listener can never be re-entered from Abort().
 //
 // What happens to the body is up to the request's download handler: keep it in memory,
-// write it to a file atomically, or stream a content bundle into the bundle cache.
+// write it to a file atomically, or stream a content bundle into the bundle cache. A
+// handler's ReceiveContentLength, ReceiveData and Complete run on those threads, one at a
+// time; Prepare, Abandon and Dispose on the main thread, never while the others may run.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +28,7 @@ namespace engine::content {
 
 class AssetBundle;
 class WebRequest;
+struct WebRequestTransfer;
 
 enum class WebRequestResult { InProgress = 0, Success = 1, ConnectionError = 2, ProtocolError = 3, DataProcessingError = 4 };
 
@@ -45,11 +51,14 @@ class DownloadHandler {
 
 class DownloadHandlerBuffer : public DownloadHandler {
  public:
+  // `limit` bytes at most (0: no limit); a longer body fails the request.
+  explicit DownloadHandlerBuffer(std::size_t limit = 0) : _limit(limit) {}
   bool ReceiveData(const char* data, std::size_t size, std::string& error) override;
   void Abandon() override { _data.clear(); }
   const std::string& text() const { return _data; }
 
  private:
+  std::size_t _limit = 0;
   std::string _data;
 };
 
@@ -169,16 +178,17 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::uint64_t expectedSize() const { return _expected; }
 
   // Polls the transfers (the engine does it once a frame; the host and tests may call
-  // it more often). WaitForNetwork blocks until a transfer has news or `ms` passed.
+  // it more often). WaitForNetwork blocks until a transfer has ended or `ms` passed, and
+  // tells whether one has (its completion is raised at the next poll).
   static void PollAll();
-  static void WaitForNetwork(int ms);
+  static bool WaitForNetwork(int ms);
   static std::size_t ActiveCount();
 
-  // A PEM file of the roots that servers are verified against, instead of the library's
-  // defaults (a private content host brings its own); empty: the defaults. Verification of
-  // the peer is always on. Applies to requests started afterwards.
-  static void SetCaFile(std::filesystem::path file);
-  static std::filesystem::path caFile();
+  // PEM roots trusted besides the system's (a private content host brings its own); none:
+  // the system's alone. Parsed once per setting and kept in memory. Verification of the
+  // peer is always on. Applies to requests started afterwards.
+  static void SetExtraRootsPem(std::optional<std::string> pem);
+  static std::optional<std::string> extraRootsPem();
 
  protected:
   // Starts the transfer. The default runs it over HTTP; a test double may do anything and
@@ -191,10 +201,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Ends the request at the next poll.
   void CompleteLater(WebRequestResult result, std::string error);
   void ReportProgress(std::uint64_t downloaded, std::uint64_t total);
-  void FreeHeaderList();
 
  private:
-  friend struct WebRequestPump;
+  // Records the outcome and tells the operation (the handler has had its say).
+  void Deliver(WebRequestResult result, std::string error);
   std::string _url;
   std::shared_ptr<DownloadHandler> _handler;
   // Weak: whoever waits keeps the operation; the pump keeps the request while it runs.
@@ -203,14 +213,12 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   int _redirectLimit = 0;
   bool _followRedirects = true;
   std::vector<std::pair<std::string, std::string>> _requestHeaders;
-  void* _headerList = nullptr;
   std::uint64_t _expected = 0, _total = 0, _downloaded = 0;
   long _responseCode = 0;
-  bool _sent = false, _aborted = false, _disposeHandler = true, _bodyRejected = false;
-  bool _lengthSeen = false, _handlerFailed = false;
+  bool _sent = false, _aborted = false, _disposeHandler = true;
   WebRequestResult _result = WebRequestResult::InProgress;
   std::string _error;
-  void* _easy = nullptr;
+  std::shared_ptr<WebRequestTransfer> _transfer;  // while the transfer threads have it
 };
 
 }  // namespace engine::content

@@ -1,11 +1,13 @@
 #include "platform/engine/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -19,11 +21,14 @@ namespace {
   throw std::system_error(errno, std::generic_category(), what);
 }
 
-std::string TempSuffix() {
-  static thread_local std::mt19937_64 rng{std::random_device{}()};
-  std::ostringstream s;
-  s << ".tmp-" << std::hex << rng();
-  return s.str();
+bool ProcessAlive(long pid) {
+  if (pid <= 0) return false;
+  if (pid == static_cast<long>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void WriteFd(int fd, const char* data, size_t size, const std::string& path) {
@@ -40,11 +45,50 @@ void WriteFd(int fd, const char* data, size_t size, const std::string& path) {
 
 }  // namespace
 
+fs::path TemporaryFileFor(const fs::path& target, std::string_view tag) {
+  static std::atomic<unsigned long> counter{0};
+  fs::path tmp = target;
+  tmp += "." + std::string(tag) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  return tmp;
+}
+
+std::optional<std::string> TemporaryTarget(const fs::path& file, std::string_view tag) {
+  std::string name = file.filename().string();
+  std::string marker = "." + std::string(tag) + "-";
+  auto at = name.rfind(marker);
+  if (at == std::string::npos || at == 0 || at + marker.size() == name.size()) return std::nullopt;
+  return name.substr(0, at);
+}
+
+bool IsStaleTemporary(const fs::path& file, std::string_view tag) {
+  if (!TemporaryTarget(file, tag)) return false;
+  std::string name = file.filename().string();
+  std::string rest = name.substr(name.rfind("." + std::string(tag) + "-") + tag.size() + 2);
+  auto dash = rest.find('-');
+  std::string_view pid = std::string_view(rest).substr(0, dash);
+  // An older form carried no process id; nothing writes under it any more.
+  if (dash == std::string::npos || !AllDigits(pid) || !AllDigits(std::string_view(rest).substr(dash + 1))) return true;
+  return !ProcessAlive(std::stol(std::string(pid)));
+}
+
+void RemoveStaleTemporaries(const fs::path& target, std::string_view tag) {
+  fs::path dir = target.parent_path();
+  std::string name = target.filename().string();
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir.empty() ? fs::path(".") : dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const fs::path& file = it->path();
+    if (TemporaryTarget(file, tag) != name || !IsStaleTemporary(file, tag)) continue;
+    std::error_code ignored;
+    fs::remove(file, ignored);
+  }
+}
+
 void WriteAllBytesAtomic(const fs::path& path, std::string_view data) {
   fs::path parent = path.parent_path();
   if (!parent.empty()) fs::create_directories(parent);
-  fs::path tmp = path;
-  tmp += TempSuffix();
+  RemoveStaleTemporaries(path);
+  fs::path tmp = TemporaryFileFor(path);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) ThrowErrno("open " + tmp.string());
   try {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/prefs.h"
 #include "platform/localization/localization_params.h"
 #include "platform/localization/localized_text.h"
 
@@ -13,6 +15,8 @@ namespace {
 struct State {
   std::vector<std::shared_ptr<LanguageSource>> sources;
   std::optional<std::string> currentLanguage;
+  // The kept code last found unknown, reported once.
+  std::string unknownKeptCode;
   std::vector<Ref<LocalizationParams>> globalParams;
   std::vector<Ref<LocalizedText>> texts;
   Event<> onLocalize;
@@ -79,6 +83,19 @@ std::vector<Language> Localization::AllLanguages() {
 std::string Localization::CurrentLanguage() {
   auto& s = S();
   if (s.currentLanguage) return *s.currentLanguage;
+  if (const std::string kept = PlayerPrefs::GetString(LANGUAGE_KEY); !kept.empty()) {
+    const auto all = AllLanguages();
+    auto found = std::find_if(all.begin(), all.end(), [&](const Language& l) { return l.code == kept; });
+    if (found != all.end()) {
+      s.currentLanguage = found->name;
+      return found->name;
+    }
+    // The sources may still be on their way: only a known language list can refuse it.
+    if (!all.empty() && s.unknownKeptCode != kept) {
+      s.unknownKeptCode = kept;
+      Debug::LogWarning("The kept language '" + kept + "' is not one of the texts' languages; the default is used");
+    }
+  }
   for (const auto& source : s.sources)
     if (!source->languages().empty()) return source->languages().front().name;
   return {};
@@ -90,6 +107,7 @@ bool Localization::SetCurrentLanguage(const std::string& name) {
   auto all = AllLanguages();
   if (std::none_of(all.begin(), all.end(), [&](const Language& l) { return l.name == name; })) return false;
   S().currentLanguage = name;
+  PlayerPrefs::SetString(LANGUAGE_KEY, GetLanguageCode(name));
   LocalizeAll();
   return true;
 }

@@ -3,7 +3,9 @@
 //
 // Texts come from language sources (language_source.h), asked in order: the first source
 // that knows a term answers. The current language is chosen by name or code; until one is
-// chosen it is the first language of the first source that has any.
+// chosen it is the one chosen in an earlier run (its code is kept in the preferences under
+// LANGUAGE_KEY), or the first language of the first source that has any when that code is
+// unknown (logged) or none was kept.
 //
 // Parameters: a text may hold "{Name}" placeholders (a name of letters, digits and "_" that
 // is not all digits, so "{0}" format fields are left alone). They are filled from the
@@ -33,6 +35,8 @@ class LocalizedText;
 
 class Localization {
  public:
+  static constexpr const char* LANGUAGE_KEY = "Language";
+
   // The sources, first asked first.
   static const std::vector<std::shared_ptr<LanguageSource>>& Sources();
   static LanguageSource& AddSource();
@@ -42,8 +46,8 @@ class Localization {
   static std::vector<Language> AllLanguages();
   static std::string CurrentLanguage();
   static std::string CurrentLanguageCode();
-  // Makes a known language current (by name) and localises everything; false (and nothing
-  // changed) for a language no source has.
+  // Makes a known language current (by name), keeps its code for the next runs and
+  // localises everything; false (and nothing changed) for a language no source has.
   static bool SetCurrentLanguage(const std::string& name);
   static bool SetCurrentLanguageCode(const std::string& code);
   // The code of a language by its name; empty when unknown.

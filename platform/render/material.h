@@ -59,6 +59,9 @@ class Material {
   // the zero vector, no texture).
   float GetFloat(const std::string& property) const;
   void SetFloat(const std::string& property, float value) { _floats[property] = value; }
+  // Integer properties are floats underneath, as shaders see them.
+  int GetInt(const std::string& property) const { return static_cast<int>(GetFloat(property)); }
+  void SetInt(const std::string& property, int value) { SetFloat(property, static_cast<float>(value)); }
   Color GetColor(const std::string& property) const;
   void SetColor(const std::string& property, Color value) { _colors[property] = value; }
   Vector4 GetVector(const std::string& property) const;

@@ -5,10 +5,15 @@
 // its rectangle contains the touch and every canvas group above it (up to a group that
 // ignores its parents, or a nested canvas that sorts on its own) blocks raycasts. Its
 // colour's alpha plays no part: a fully transparent target still swallows touches.
+#include <memory>
 #include <vector>
 
 #include "platform/ui/layout.h"
 #include "platform/ui/ui_behaviour.h"
+
+namespace engine::render {
+class Material;
+}
 
 namespace engine::ui {
 
@@ -20,6 +25,13 @@ class Graphic : public UIBehaviour, public ILayoutElement {
   virtual void SetColor(Color c) { _color = c; }
   bool raycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool v) { _raycastTarget = v; }
+  // The material the graphic is drawn with (for a text, its font material); none: the
+  // toolkit's default for its kind.
+  const std::shared_ptr<render::Material>& material() const { return _material; }
+  void SetMaterial(std::shared_ptr<render::Material> m) { _material = std::move(m); }
+  // What the toolkit draws with, asked each time it draws: the graphic's own material
+  // unless a subclass changes it.
+  virtual std::shared_ptr<render::Material> materialForRendering() const { return _material; }
 
   // The nearest canvas at or above this graphic.
   Canvas* canvas() const;
@@ -49,6 +61,7 @@ class Graphic : public UIBehaviour, public ILayoutElement {
  private:
   const RectTransform* CachedRect() const;
   Color _color = Color::white();
+  std::shared_ptr<render::Material> _material;
   mutable const Transform* _transformSeen = nullptr;
   mutable const RectTransform* _rect = nullptr;
   bool _raycastTarget = true;

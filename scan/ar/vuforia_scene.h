@@ -21,7 +21,7 @@
 #include "platform/engine/routine.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/animator.h"
-#include "scan/ar/disolve.h"
+#include "scan/ar/ar_effect.h"
 #include "scan/ar/plane_dissolve.h"
 #include "scan/ar/vuforia_initializer.h"
 

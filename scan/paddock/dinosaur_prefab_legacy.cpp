@@ -1,6 +1,7 @@
 #include "scan/paddock/dinosaur_prefab_legacy.h"
 
 #include "platform/ui/animator.h"
+#include "screens/legacy/dino_window_legacy.h"
 
 namespace ca::zepho {
 
@@ -11,6 +12,10 @@ void DinosaurPrefabLegacy::Init(bool unlocked) {
   if (unlocked) animator->SetTrigger(ACTION);
 }
 
-void DinosaurPrefabLegacyQuarnet::Init(bool unlocked) { DinosaurPrefabLegacy::Init(unlocked); }
+void DinosaurPrefabLegacyQuarnet::Init(bool unlocked) {
+  DinosaurPrefabLegacy::Init(unlocked);
+  // The paddock's cage appears around the model.
+  if (auto* cage = engine::GameObject::FindObjectOfType<legacy::CageInstantiator>()) cage->Initialize();
+}
 
 }  // namespace ca::zepho

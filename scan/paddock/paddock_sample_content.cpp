@@ -33,6 +33,7 @@
 #include "scan/paddock/dinosaur_prefab.h"
 #include "scan/paddock/dinosaur_prefab_lab.h"
 #include "scan/paddock/dinosaur_prefab_legacy.h"
+#include "screens/legacy/legacy_templates.h"
 #include "scan/paddock/flare_prefab.h"
 #include "scan/paddock/lighting_switcher.h"
 #include "scan/paddock/paddock_camera_updated.h"
@@ -121,7 +122,9 @@ DinosaurPrefabLegacy::CameraData LegacyCamera(GameObject& root) {
 }
 
 void BuildLegacyPaddock(const std::string& sceneName) {
-  GameObject::Create(sceneName + "Root")->AddComponent<LegacyPaddocksInit>();
+  GameObject* root = GameObject::Create(sceneName + "Root");
+  root->AddComponent<LegacyPaddocksInit>();
+  ui::LegacyTemplates::AddCageInstantiator(*root);
 }
 
 }  // namespace

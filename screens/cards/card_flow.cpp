@@ -13,17 +13,19 @@ namespace ca::zepho::card_flow {
 
 using engine::operator co_await;
 
-void DownloadLabel(const engine::content::AssetLabelReference& label, std::function<void()> onSuccess) {
+void DownloadLabel(const engine::content::AssetLabelReference& label, std::function<void()> onSuccess,
+                   std::function<void()> onFailure) {
   auto* controller = engine::GameObject::FindObjectOfType<assets::AssetsController>();
   if (!controller) {
     engine::Debug::LogError("No download controller in the scene for the content '" + label.labelString() + "'");
+    if (onFailure) onFailure();
     return;
   }
   controller->DownloadLabel(
       label, [onSuccess = std::move(onSuccess)](engine::content::AssetLabelReference) {
         if (onSuccess) onSuccess();
       },
-      nullptr, false);
+      std::move(onFailure), false);
 }
 
 void OpenInstructions(const Instructions* data, std::function<void()> onFirst) {

@@ -14,9 +14,10 @@ class Instructions;
 
 namespace card_flow {
 
-// `onSuccess` runs once the label's content is there; a declined or failed download does
-// nothing further.
-void DownloadLabel(const engine::content::AssetLabelReference& label, std::function<void()> onSuccess);
+// `onSuccess` runs once the label's content is there; a declined or failed download (or no
+// download controller) runs `onFailure` when given.
+void DownloadLabel(const engine::content::AssetLabelReference& label, std::function<void()> onSuccess,
+                   std::function<void()> onFailure = {});
 // Opens the portrait instructions window with `data`; its first button runs `onFirst`.
 // Without the window, `onFirst` runs at once so the shortcut still works.
 void OpenInstructions(const Instructions* data, std::function<void()> onFirst);

@@ -6,12 +6,18 @@
 #include "games/nurturing/care_scene_content.h"
 #include "platform/media/legacy_animation.h"
 #include "platform/ui/canvas_group.h"
+#include "scan/ar/ar_scenes.h"
 #include "screens/cards/ar_shortcut.h"
 #include "screens/cards/dino_window_orvinet.h"
+#include "framework/ui/ui.h"
+#include "screens/cards/fun_facts_updated.h"
 #include "screens/cards/game_shortcut.h"
 #include "screens/cards/toggle_day_night.h"
 #include "screens/cards/wishlist_button.h"
 #include "screens/collection/collection_templates.h"
+#include "screens/home/home_templates.h"
+#include "platform/engine/resources.h"
+#include "platform/ui/grid_layout_group.h"
 #include "screens/templates/template_kit.h"
 #include "screens/utilities/call_to_action.h"
 #include "video/video_dinosaur.h"
@@ -84,8 +90,8 @@ TCard* BuildCard(GameObject& root) {
 
   GameObject* ar = AddRect(root, "AR", Place::Band(0.05f, 0.2f));
   card->_arLabButton = ar;
-  AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab);
-  AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW);
+  ArScenes::ConfigureShortcuts(*AddARShortcut<LabShortcut>(*ar, "Lab", 0.3f, Analytics::FeatureName::ARLab),
+                               *AddARShortcut<DIYRShortcut>(*ar, "Photo", 0.7f, Analytics::FeatureName::DIYW));
 
   GameObject* wishlist = AddRect(root, "Wishlist", Place::At({0.9f, 0.8f}, {120, 120}));
   engine::ui::Button* starButton = AddButton(*wishlist, "Star", Place::Fill());
@@ -103,6 +109,11 @@ TCard* BuildCard(GameObject& root) {
   toggle->_loading = WindowReference(screens::BEHIND_HUD_LOADING.guid);
   toggle->_moonImage = AddImage(*dayNight->gameObject(), "Moon", Place::Fill())->gameObject();
   toggle->_sunImage = AddImage(*dayNight->gameObject(), "Sun", Place::Fill())->gameObject();
+
+  WindowReference funFacts(screens::FUN_FACTS.guid);
+  AddButton(root, "FunFacts", Place::At({0.15f, 0.65f}, {140, 140}))->onClick().Add([funFacts] {
+    UI::Open(funFacts, {}, {}, true, false);
+  });
 
   card->_movingHand = AddRect(root, "MovingHand", Place::At({0.5f, 0.4f}, {200, 200}))->AddComponent<CallToAction>();
   card->_flare = AddRect(root, "Flare", Place::At({0.5f, 0.4f}, {200, 200}))->AddComponent<CallToAction>();
@@ -133,9 +144,56 @@ void BuildOrvinetCard(GameObject& root) {
   }
 }
 
+void BuildWeightPicture(GameObject& root) {
+  root.AddComponent<engine::ui::RectTransform>();
+  root.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
+}
+
+void BuildMapDot(GameObject& root) {
+  root.AddComponent<engine::ui::RectTransform>()->SetSizeDelta({24, 24});
+  HomeTemplates::BuildPulse(root);
+}
+
+void BuildFunFacts(GameObject& root) {
+  auto* page = templates::MakeWindowRoot<FunFactsUpdated>(
+      root, {WindowLayers::Foreground, Window::BackBehaviour::Custom, false, true});
+  AddImage(root, "Background", Place::Fill());
+  AddLocalizedText(root, "Title", Place::Band(0.9f, 0.96f), FunFactsTerms::TITLE);
+  engine::Ref<FunFactsUpdated> self(page);
+  AddButton(root, "Back", Place::At({0.08f, 0.93f}, {120, 120}), "<")->onClick().Add([self] {
+    if (auto* w = self.get()) w->BackButton();
+  });
+  GameObject* content = AddRect(root, "Content", Place::Band(0.f, 0.88f));
+  auto* group = content->AddComponent<engine::ui::CanvasGroup>();
+  group->SetAlpha(0);
+  page->_canvasGroup = group;
+  page->_sizeComparisonImage = AddImage(*content, "Size", Place::At({0.5f, 0.85f}, {800, 250}));
+
+  GameObject* unlocked = AddRect(*content, "Unlocked", Place::Fill());
+  page->_unlock.emplace_back(unlocked);
+  page->_dietImage = AddImage(*unlocked, "Diet", Place::At({0.25f, 0.55f}, {300, 300}));
+  GameObject* weight = AddRect(*unlocked, "Weight", Place::At({0.7f, 0.55f}, {400, 300}));
+  weight->AddComponent<engine::ui::GridLayoutGroup>();
+  page->_weightHolder = weight->GetComponent<engine::ui::RectTransform>();
+  page->_weightImagePrefab = {"Weight", BuildWeightPicture};
+  GameObject* map = AddImage(*unlocked, "Map", Place::At({0.5f, 0.2f}, {1000, 400}))->gameObject();
+  page->_worldMapImage = map->GetComponent<engine::ui::RectTransform>();
+  page->_locationDotImage = {"Dot", BuildMapDot};
+  page->_countryList = engine::Resources::Load<ca::zepho::WorldPosition>("catalogue/world_position");
+
+  GameObject* locked = AddRect(*content, "Locked", Place::Fill());
+  page->_lock.emplace_back(locked);
+  AddImage(*locked, "Lock", Place::At({0.5f, 0.45f}, {300, 300}));
+  AddLocalizedText(*locked, "Text", Place::Band(0.25f, 0.3f), FunFactsTerms::LOCKED);
+  AddButton(*locked, "Scan", Place::At({0.5f, 0.12f}, {400, 140}))->onClick().Add([self] {
+    if (auto* w = self.get()) w->OpenScan();
+  });
+}
+
 }  // namespace
 
 void RegisterCardTemplates() {
+  templates::RegisterTemplate(screens::FUN_FACTS, "FunFactsUpdated", BuildFunFacts);
   templates::RegisterTemplate(screens::CARD_WILDMERE, "Card_Serie_Wildmere", BuildUpdatedCard);
   templates::RegisterTemplate(screens::CARD_VANTELO, "Card_Serie_Vantelo", BuildUpdatedCard);
   templates::RegisterTemplate(screens::CARD_EMBERFALL, "Card_Serie_Emberfall", BuildUpdatedCard);

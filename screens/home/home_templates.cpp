@@ -1,4 +1,5 @@
 #include "screens/home/home_templates.h"
+#include "screens/home/whats_new_templates.h"
 
 #include "framework/ui/canvas_group_animations.h"
 #include "games/nurturing/care_scene_content.h"
@@ -54,13 +55,6 @@ void AddCounters(OrvinetKindStats& card, void (*set)(DinosCapturedInfo&, int)) {
     info->_text = AddText(*o, "Count", Place::Fill(), "0");
     card._dinosCapturedInfos.emplace_back(info);
   }
-}
-
-PulseAnimation* BuildPulse(GameObject& root) {
-  auto* pulse = root.AddComponent<PulseAnimation>();
-  pulse->_glow = GameObject::Create("Glow", root.transform());
-  pulse->_innerRing = GameObject::Create("InnerRing", root.transform());
-  return pulse;
 }
 
 // A marker's picture, its tap collider and its far-side fader (facing the globe's centre,
@@ -170,7 +164,7 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   earth->SetLayer(EARTH_LAYER);
   earth->transform()->SetLocalScale({EARTH_SCALE, EARTH_SCALE, EARTH_SCALE});
   earth->AddComponent<engine::SphereCollider>()->SetRadius(HomeMarker::HALF);
-  earth->AddComponent<RotateWorldAnimation>();
+  auto* rotation = earth->AddComponent<RotateWorldAnimation>();
   earth->AddComponent<RotateEarth>()->_earthMask = 1 << EARTH_LAYER;
 
   auto* earthPos = globe->AddComponent<EarthPosDOTW>();
@@ -187,7 +181,7 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   hide->SetTarget(globe->transform());
   icon->_hideTarget = hide;
   auto* pulse = marker->AddComponent<PulseAnimationController>();
-  pulse->_pulse = {"Pulse", [](GameObject& o) { BuildPulse(o); }};
+  pulse->_pulse = {"Pulse", [](GameObject& o) { HomeTemplates::BuildPulse(o); }};
   icon->_pulse = pulse;
   const DinoIconTemplate iconTemplate = DinoIconUpdatedTemplate();
   if (iconTemplate.build) {
@@ -205,12 +199,21 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   markers->_orvinet = OrvinetMarkerTemplate(globe->transform());
 
   globe->AddComponent<HomeIntro>();
+  WhatsNewTemplates::AddChain(*globe, rotation);
   globe->SetActive(wasActive);
   return globe;
 }
 
+PulseAnimation* HomeTemplates::BuildPulse(GameObject& root) {
+  auto* pulse = root.AddComponent<PulseAnimation>();
+  pulse->_glow = GameObject::Create("Glow", root.transform());
+  pulse->_innerRing = GameObject::Create("InnerRing", root.transform());
+  return pulse;
+}
+
 void HomeTemplates::Register() {
   templates::RegisterTemplate(screens::HOME_WINDOW, "HomeWindow", BuildHomeWindow);
+  WhatsNewTemplates::Register();
 }
 
 }  // namespace ca::zepho::ui

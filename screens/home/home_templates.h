@@ -11,6 +11,10 @@
 //               collider on EARTH_LAYER), "Earth/DOTWMarker" after the intro's set-up
 #include "platform/engine/object.h"
 
+namespace ca::zepho {
+class PulseAnimation;
+}
+
 namespace ca::zepho::ui {
 
 class HomeTemplates {
@@ -22,6 +26,9 @@ class HomeTemplates {
   static void BuildHomeWindow(engine::GameObject& root);
   // The globe under the main scene's home view; gives the globe's root.
   static engine::GameObject* BuildGlobe(engine::GameObject& homeView);
+  // A pulsing ring (the globe's markers, the fun-fact map's dots) with its "Glow" and
+  // "InnerRing".
+  static PulseAnimation* BuildPulse(engine::GameObject& root);
 };
 
 }  // namespace ca::zepho::ui

@@ -3,6 +3,7 @@
 #include "core/selection/dino_selection.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/window_layers.h"
+#include "screens/home/home_window.h"
 #include "screens/menu/menu_hud.h"
 
 namespace ca::zepho::ui {
@@ -18,6 +19,8 @@ engine::Routine HUDFooterBtn::OnClickRoutine() {
   UI::Close(WindowLayers::Popup);
   if (OpensBackground() && !hud->IsBackgroundOpen()) UI::OpenFromPrefab(hud->GetBackground(), {}, {}, true, false);
   UI::Close(WindowLayers::Foreground);
+  // The home window sits on the layer below the sections: a section switch closes it too.
+  if (UI::GetWindow<HomeWindow>()) UI::Close(WindowLayers::Middleground);
   if (Window* open = ReusesOpenSection() ? FindOpenSection() : nullptr) open->Show();
   else co_await OpenSectionAndWait();
   DinoSelection::Cleanup();

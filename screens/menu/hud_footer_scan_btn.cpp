@@ -2,6 +2,8 @@
 
 #include "core/preload/addressables_preloader.h"
 #include "framework/ui/ui.h"
+#include "framework/ui/window_layers.h"
+#include "screens/home/home_window.h"
 #include "screens/menu/menu_hud.h"
 
 namespace ca::zepho::ui {
@@ -17,6 +19,8 @@ void HUDFooterScanBtn::CallInMain() {
 }
 
 engine::Routine HUDFooterScanBtn::OnClickRoutine() {
+  // The home window sits on the layer below the sections: a section switch closes it too.
+  if (UI::GetWindow<HomeWindow>()) UI::Close(WindowLayers::Middleground);
   // The scan window takes the loading window's place on its layer, so that layer stays.
   co_await MainSceneSectionRoutine(false, false);
 }

@@ -51,6 +51,18 @@ engine::ui::Button* AddButton(engine::GameObject& parent, const std::string& nam
   return button;
 }
 
+void LocalizeLabel(engine::ui::Button* button, const std::string& term) {
+  engine::Transform* t = button ? button->transform()->Find("Label") : nullptr;
+  auto* text = t ? t->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
+  if (!text) return;
+  auto* localized = t->gameObject()->AddComponent<engine::localization::LocalizedText>();
+  engine::Ref<engine::ui::Text> target(text);
+  localized->onTextChanged.AddScoped(text, [target](const std::string& s) {
+    if (auto* label = target.get()) label->SetText(s);
+  });
+  localized->SetTerm(term);
+}
+
 void RegisterTemplate(const ScreenAddress& address, const std::string& name, engine::content::TemplateBuilder build) {
   engine::content::Addressables::RegisterTemplate(address.guid, name, build);
   engine::content::Addressables::RegisterTemplate(address.address, name, std::move(build));

@@ -47,6 +47,9 @@ engine::localization::LocalizedText* AddLocalizedText(engine::GameObject& parent
 engine::ui::Button* AddButton(engine::GameObject& parent, const std::string& name, const Place& place,
                               const std::string& label = "");
 
+// The button's "Label" shows a term's translation from now on.
+void LocalizeLabel(engine::ui::Button* button, const std::string& term);
+
 struct WindowSettings {
   WindowLayers layer = WindowLayers::Popup;
   Window::BackBehaviour back = Window::BackBehaviour::Close;

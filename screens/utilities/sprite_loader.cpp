@@ -72,6 +72,12 @@ SpriteHandle SpriteLoader::Load(const AssetReferenceAtlasedSprite& reference) {
   return handle;
 }
 
+AssetReferenceAtlasedSprite SpriteLoader::AsAtlased(const AssetReferenceSprite& reference) {
+  return AssetReferenceAtlasedSprite(reference.RuntimeKey(), reference.RuntimeKey());
+}
+
+SpriteHandle SpriteLoader::Load(const AssetReferenceSprite& reference) { return Load(AsAtlased(reference)); }
+
 void SpriteLoader::LoadInto(SpriteHandle& slot, const engine::Object* owner,
                             const AssetReferenceAtlasedSprite& reference, std::function<void(const Sprite&)> onLoaded) {
   Release(slot);

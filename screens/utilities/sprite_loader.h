@@ -40,6 +40,10 @@ class SpriteLoader {
   // Loads the picture a reference names. A reference without a valid key or without a
   // picture name fails (on the next frame, as every content operation completes).
   static SpriteHandle Load(const AssetReferenceAtlasedSprite& reference);
+  // A picture that is an asset of its own: it answers as the one picture of its asset,
+  // named by its key.
+  static SpriteHandle Load(const AssetReferenceSprite& reference);
+  static AssetReferenceAtlasedSprite AsAtlased(const AssetReferenceSprite& reference);
   // Loads into `slot` (releasing the load it held) and runs `onLoaded` once the picture is
   // there, unless by then `owner` is gone or `slot` holds another load. A failed load is
   // reported to the log. `slot` must live inside `owner`.

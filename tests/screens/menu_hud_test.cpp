@@ -280,7 +280,8 @@ TEST_F(MenuHUDTest, ASectionWithoutItsScreenYetFailsCleanly) {
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, screens::GAMES_WINDOW.guid));
   EXPECT_FALSE(hud->Blocked());
   EXPECT_EQ(MenuHUD::LastOpenButton(), HUDButton::Games);
-  EXPECT_EQ(Layers(), "Background=MenuBackground Middleground=HomeWindow HUD=MenuHUD");
+  // The switch closed the home window, as every section switch does.
+  EXPECT_EQ(Layers(), "Background=MenuBackground HUD=MenuHUD");
   // Once its screen is registered under the address, the same button opens it.
   RegisterSection(screens::COLLECTION, "Collection", WindowLayers::Foreground);
   ASSERT_TRUE(TapAndSettle("Footer/Collection"));

@@ -1,131 +1,20 @@
 // The app host's main job end to end, in-process: the local backend on loopback with the
 // sample channels and the packed sample content, and the host run from a script.
-#include <chrono>
-#include <fstream>
-#include <map>
-#include <memory>
+#include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/tools/tools_fixture.h"
-#include "tools/kuvo-backend/backend_server.h"
-#include "tools/kuvo-pack/content_pack.h"
-#include "tools/kuvo/app_host.h"
-#include "tools/kuvo/console.h"
+#include "core/selection/dino_selection.h"
+#include "platform/engine/object.h"
+#include "platform/touch/gestures.h"
+#include "tests/tools/app_host_fixture.h"
+#include "tools/kuvo/screen_input.h"
+#include "platform/render/picture/gallery.h"
 
 namespace kuvo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::vector<std::string> kSteps{"step 1/9  Min Space",          "step 2/9  Fetch CMS files",
-                                      "step 3/9  Initialize game",    "step 4/9  Download Main Scene",
-                                      "step 5/9  Download HUD",       "step 6/9  Download Dino Asset",
-                                      "step 7/9  Setup Game",         "step 8/9  Load game",
-                                      "step 9/9  Bootstrap over"};
-
-// Whether every text appears in `out`, in the order given.
-::testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& texts) {
-  std::size_t at = 0;
-  for (const auto& t : texts) {
-    auto found = out.find(t, at);
-    if (found == std::string::npos) return ::testing::AssertionFailure() << "missing '" << t << "' in:\n" << out;
-    at = found + t.size();
-  }
-  return ::testing::AssertionSuccess();
-}
-
-class AppHostTest : public ScratchTest {
- protected:
-  static void SetUpTestSuite() {
-    _content = new fs::path(MakeTempFolder("kuvo-host-content"));
-    pack::PackCatalogFile(SampleCatalogFile(), *_content / "production");
-  }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(*_content, ec);
-    delete _content;
-  }
-
-  void SetUp() override {
-    ScratchTest::SetUp();
-    _port = backend::FindFreePort({"127.0.0.1"});
-    do _payloadPort = backend::FindFreePort({"127.0.0.1"});
-    while (_payloadPort == _port);
-    // The sample channels, with the content URLs on this test's payload port.
-    fs::copy(SourceDir() / "data" / "backend", root() / "channels", fs::copy_options::recursive);
-    auto envFile = root() / "channels" / "kuvo-app-environment" / "1" / "kuvo-app-environment.json";
-    auto env = nlohmann::json::parse(engine::files::ReadAllText(envFile));
-    std::string url = "https://127.0.0.1:" + std::to_string(_payloadPort) + "/content/production";
-    for (const char* key : {"_development", "_gcpWorld", "_gcpWorldStaging", "_awsChina"}) env[key] = url;
-    engine::files::WriteAllBytesAtomic(envFile, env.dump());
-  }
-  void TearDown() override {
-    _backend.reset();
-    ScratchTest::TearDown();
-  }
-
-  void StartBackend() {
-    backend::BackendOptions options;
-    options.channelsFolder = root() / "channels";
-    options.stateFolder = root() / "state";
-    options.port = _port;
-    options.payloadPort = _payloadPort;
-    options.contentFolder = *_content;
-    _backend = std::make_unique<backend::BackendServer>(options);
-    _backend->Start();
-  }
-  void StopBackend() { _backend.reset(); }
-
-  HostOptions Options(const std::vector<std::string>& script) {
-    auto file = root() / ("script-" + std::to_string(++_runs) + ".txt");
-    std::ofstream out(file);
-    for (const auto& line : script) out << line << "\n";
-    HostOptions options;
-    options.dataFolder = root() / "data";
-    options.resourcesFolder = SourceDir() / "data";
-    options.fast = true;
-    options.script = file;
-    options.backendHost = "127.0.0.1";
-    options.backendPort = std::to_string(_port);
-    options.backendCa = root() / "state" / "ca.pem";
-    options.startupSeconds = 120;
-    options.extraCommands = [this](Console& console) {
-      console.Register("backend-up", "backend-up", [this](const std::vector<std::string>&, std::ostream& out) {
-        StartBackend();
-        out << "backend up\n";
-      });
-    };
-    return options;
-  }
-
-  std::string Run(const HostOptions& options, int* code = nullptr) {
-    std::istringstream in;
-    std::ostringstream out;
-    int c = RunHost(options, in, out);
-    if (code) *code = c;
-    return out.str();
-  }
-
-  // The times the start-up bundles were stored in the cache.
-  std::map<std::string, fs::file_time_type> CachedStartupBundles() {
-    std::map<std::string, fs::file_time_type> out;
-    for (const char* bundle : {"startup-main", "startup-hud", "startup-essential"}) {
-      auto folder = root() / "data" / "BundleCache" / bundle;
-      if (!fs::is_directory(folder)) continue;
-      for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file()) out[e.path().string()] = e.last_write_time();
-    }
-    return out;
-  }
-
-  static inline fs::path* _content = nullptr;
-  std::unique_ptr<backend::BackendServer> _backend;
-  int _port = 0;
-  int _payloadPort = 0;
-  int _runs = 0;
-};
 
 TEST_F(AppHostTest, FirstRunEntersTheMenuShellAndASecondRunStartsFromTheCache) {
   StartBackend();
@@ -218,6 +107,252 @@ TEST_F(AppHostTest, BadOptionsAreRefusedBeforeAnythingRuns) {
     EXPECT_NE(out.find("'" + value + "'"), std::string::npos) << out;
     EXPECT_FALSE(fs::exists(root() / "data")) << field;
   }
+}
+
+TEST_F(AppHostTest, ATapSaysWhatReceivedItAndTouchesNothingWhenSomethingElseWould) {
+  StartBackend();
+  std::string out = Run(Options({"tap Skip", "tap Footer", "windows", "tap Footer/Video", "tap Footer/Scan", "quit"}));
+  EXPECT_TRUE(InOrder(
+      out, {"kuvo: in the app",
+            // The home view's skip lies under the header's wishlist button.
+            "tap: 'ca.zepho.ui.UI/Middleground/HomeWindow(Clone)/Skip' is covered by "
+            "ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Header/Wishlist; nothing tapped",
+            "tap: 'ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer' takes no touches itself; its parts that do: Footer/",
+            "Middleground: HomeWindow",
+            // The second tap waits for the first one's transition to let it through.
+            "tapped ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer/Video", "[Middleground] VideoPlayerPanel",
+            "tapped ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer/Scan", "[Loading] ScanWindow"}));
+  EXPECT_EQ(out.find("Wishlist("), std::string::npos) << out;
+}
+
+TEST_F(AppHostTest, ATapOnAGlobeMarkersScreenPointReachesTheMarker) {
+  StartBackend();
+  // The Orvinet marker's tap selects the dinosaur it stands for.
+  auto options = Options({"wait 2", "selected", "tap-marker", "selected", "quit"});
+  auto base = options.extraCommands;
+  options.extraCommands = [base](Console& console) {
+    base(console);
+    console.Register("tap-marker", "", [&console](const std::vector<std::string>&, std::ostream& out) {
+      for (const auto& t : TouchableWorldObjects())
+        if (t.object->name() == "OrvinetMarker(Clone)") {
+          console.Execute("tap " + std::to_string(t.screenPoint.x) + " " + std::to_string(t.screenPoint.y), out);
+          return;
+        }
+      out << "no marker on screen\n";
+    });
+    console.Register("selected", "", [](const std::vector<std::string>&, std::ostream& out) {
+      auto* dino = ca::zepho::DinoSelection::_current();
+      out << "selected " << (dino ? "a dinosaur" : "none") << "\n";
+    });
+  };
+  std::string out = Run(options);
+  EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "selected none",
+                            "tapped world object Main/Home/Globe/Earth/OrvinetMarker(Clone) at", "selected a dinosaur"}));
+}
+
+// Adds up what the gesture input reads from the fingers each frame.
+class GestureTally : public engine::Behaviour {
+ public:
+  static inline float pinch = 1, twist = 0;
+  static inline engine::Vector2 swipe, drag;
+  static inline int swipes = 0;
+  void Awake() override {
+    pinch = 1, twist = 0, swipes = 0, swipe = drag = {};
+    _swipes = engine::touch::Gestures::onFingerSwipe().Add([](engine::touch::Finger* f) {
+      ++swipes;
+      swipe = f->swipeScreenDelta();
+    });
+  }
+  void OnDestroy() override { engine::touch::Gestures::onFingerSwipe().Remove(_swipes); }
+  void Update() override {
+    std::vector<engine::touch::Finger*> fingers;
+    for (const auto& f : engine::touch::Gestures::fingers()) fingers.push_back(f.get());
+    pinch *= engine::touch::Gestures::GetPinchScale(fingers);
+    twist += engine::touch::Gestures::GetTwistDegrees(fingers);
+    drag += engine::touch::Gestures::GetScreenDelta(fingers);
+  }
+
+ private:
+  engine::ListenerId _swipes = 0;
+};
+
+TEST_F(AppHostTest, GesturesReachTheTouchInputFrameByFrame) {
+  struct Case {
+    std::string command;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases{
+      {"swipe left", [] {
+         EXPECT_EQ(GestureTally::swipes, 1);
+         EXPECT_LT(GestureTally::swipe.x, -100.f);
+         EXPECT_NEAR(GestureTally::swipe.y, 0.f, 1e-3f);
+       }},
+      {"swipe up", [] {
+         EXPECT_EQ(GestureTally::swipes, 1);
+         EXPECT_GT(GestureTally::swipe.y, 100.f);
+       }},
+      {"pinch 2", [] { EXPECT_NEAR(GestureTally::pinch, 2.f, 0.01f); }},
+      {"twist 30", [] { EXPECT_NEAR(GestureTally::twist, 30.f, 0.5f); }},
+      {"drag 100 200 600 500 0.5", [] {
+         EXPECT_NEAR(GestureTally::drag.x, 500.f, 0.5f);
+         EXPECT_NEAR(GestureTally::drag.y, 300.f, 0.5f);
+         EXPECT_EQ(GestureTally::swipes, 0);  // too slow for a swipe
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    HostOptions options;
+    options.dataFolder = root() / "data";
+    options.resourcesFolder = SourceDir() / "data";
+    options.fast = true;
+    std::istringstream in("tally\n" + c.command + "\nquit\n");
+    options.interactive = true;
+    options.extraCommands = [](Console& console) {
+      console.Register("tally", "", [](const std::vector<std::string>&, std::ostream&) {
+        engine::GameObject::Create("Tally")->AddComponent<GestureTally>();
+      });
+    };
+    std::ostringstream out;
+    EXPECT_EQ(RunHost(options, in, out), 0);
+    c.check();
+  }
+}
+
+TEST_F(AppHostTest, InspectListsWhatCanBeTappedAndReadOnACard) {
+  StartBackend();
+  std::string out = Run(Options({"tap Footer/Collection", "inspect Collection",
+                                 "tap Content/Vantelo/Owned/DinoIcon(Clone)", "await Card_Serie_Vantelo 30",
+                                 "wait 4", "inspect", "quit"}));
+  EXPECT_TRUE(InOrder(out, {"> inspect Collection", "Collection (on Foreground)",
+                            // An icon by the path tap takes, named by its dinosaur.
+                            "tap  Content/Vantelo/Owned/DinoIcon(Clone)  \"Amargo\"  at (",
+                            "tap  Content/Vantelo/Locked/DinoIcon(Clone)[1]  \"", " (locked)\"  at (",
+                            // Off screen until the list scrolls.
+                            "is off screen at (",
+                            "> inspect", "Card_Serie_Vantelo (on Middleground)", "text Name = \"Amargo\"",
+                            "tap  Back  \"<\"  at (", "tap  Next  \">\"  at (", "tap  Scan  at (",
+                            // The paddock's dinosaur behind the card can be touched.
+                            "world (tap X Y, or tap by name)", "Van_M999(Clone)/Body  at ("}));
+  EXPECT_EQ(out.find("tap: "), std::string::npos) << out;
+}
+
+TEST_F(AppHostTest, BadCommandArgumentsGiveOneClearLineEach) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"step x", "step: frames must be a whole number 0..1000000, not 'x'"},
+      {"step 2000000", "step: frames must be a whole number 0..1000000, not '2000000'"},
+      {"wait abc", "wait: seconds must be a number 0..86400, not 'abc'"},
+      {"wait -1", "wait: seconds must be a number 0..86400, not '-1'"},
+      {"await shell soon", "await: seconds must be a number"},
+      {"scan -5 Vobo22_Medium", "scan: the marker number must be a whole number 0.."},
+      {"scan 12a Vobo22_Medium", "scan: the marker number must be a whole number"},
+      {"tap 5 y", "tap: y must be a number"},
+      {"tap 100000 5", "tap: x must be a number 0.."},
+      {"tap Nowhere/ToBeFound", "tap: nothing named 'Nowhere/ToBeFound' on screen (try inspect)"},
+      {"swipe sideways", "swipe: swipe goes left, right, up or down, not 'sideways'"},
+      {"pinch 0", "pinch: the factor must be a number 0.1..10, not '0'"},
+      {"twist many", "twist: degrees must be a number"},
+      {"hold 1 2", "hold: hold needs x, y and seconds"},
+      {"drag 1 2 3 4 -1", "drag: seconds must be a number 0..60, not '-1'"},
+      {"permission camera maybe", "permission: the answer is grant, deny, never or ask, not 'maybe'"},
+      {"permission cam grant", "permission: no permission 'cam' (the short names are camera, "},
+      {"network 5g", "network: the network is wifi, mobile or none, not '5g'"},
+      {"inspect Nowhere", "inspect: no window or object 'Nowhere' on screen"},
+      {"frobnicate", "unknown command 'frobnicate' (try help)"},
+      // The short names reach the app under the permission's full name.
+      {"permission camera deny", "permission android.permission.CAMERA: deny"},
+  };
+  HostOptions options;
+  options.dataFolder = root() / "data";
+  options.resourcesFolder = SourceDir() / "data";
+  options.fast = true;
+  options.interactive = true;
+  std::string script;
+  for (const auto& c : cases) script += c.first + "\n";
+  std::istringstream in(script + "quit\n");
+  std::ostringstream out;
+  ASSERT_EQ(RunHost(options, in, out), 0);
+  // One answer per command, in order, each a single line.
+  std::istringstream lines(out.str());
+  std::vector<std::string> answers;
+  for (std::string line; std::getline(lines, line);) {
+    while (line.rfind("kuvo> ", 0) == 0) line.erase(0, 6);
+    if (!line.empty() && line.rfind("kuvo: ", 0) != 0) answers.push_back(line);
+  }
+  ASSERT_EQ(answers.size(), cases.size()) << out.str();
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(answers[i].rfind(cases[i].second, 0), 0u) << cases[i].first << " gave: " << answers[i];
+}
+
+TEST_F(AppHostTest, AnalyticsGoToTheLocalBackendsIngestWithTheDevicesLocale) {
+  StartBackend();
+  auto options = Options({"tap Footer/Collection", "quit"});
+  options.analyticsUrl = _backend->IngestUrl();
+  options.locale = "fr-CA";
+  Run(options);
+  std::string uploads;
+  for (const auto& upload : _backend->IngestedUploads()) uploads += upload + "\n";
+  // The session's end is uploaded before the host returns.
+  EXPECT_TRUE(InOrder(uploads, {R"("event_name":"session_start")", R"("location_to":"Collection")",
+                                R"("event_name":"session_end")"}));
+  EXPECT_NE(uploads.find(R"("locale":"fr-CA")"), std::string::npos) << uploads;
+  EXPECT_EQ(uploads.find(R"("locale":"en-CA")"), std::string::npos) << uploads;
+}
+
+TEST_F(AppHostTest, TheDeviceOptionsReachTheStartUp) {
+  StartBackend();
+  struct Case {
+    std::function<void(HostOptions&)> set;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      // Too little free storage for the start-up's content.
+      {[](HostOptions& o) { o.freeStorageBytes = 1000; }, {"step 1/9  Min Space", "[OverLoading] NoSpaceBootstrap",
+                                                           "the start-up waits at NoSpaceBootstrap", "shown: popup"}},
+      // A warning left to the user says what it waits for, and await sees it.
+      {[](HostOptions& o) {
+         o.network = "mobile";
+         o.warnings = "ask";
+       },
+       {"the start-up waits at WifiWarning (tap Accept or tap Decline)", "shown: popup"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected.front());
+    std::error_code ec;
+    fs::remove_all(root() / "data", ec);
+    auto options = Options({"await popup 5", "quit"});
+    c.set(options);
+    EXPECT_TRUE(InOrder(Run(options), c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace kuvo::testing
+
+namespace kuvo::testing {
+namespace {
+
+// The card's AR shortcuts in the running app: the lab with its dinosaur placed on the
+// floor, pictured; back to the card; the photo mode with a photo stored in the album.
+TEST_F(AppHostTest, TheCardsArShortcutsReachTheLabAndThePhotoModeAndItsPhotoIsStored) {
+  StartBackend();
+  const fs::path shot = root() / "lab.png";
+  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 401 Vobo3_Medium", "wait 8",
+                                 "tap AR/Lab", "await Instructions 10", "tap Button0", "await LabWindow 30",
+                                 "floor 0 -1 2", "wait 5", "screenshot " + shot.string(), "tap Back", "wait 6",
+                                 "tap AR/Photo", "await Instructions 10", "tap Button0", "await DIYRWindow 30",
+                                 "floor 0 -1 2", "wait 3", "tap Photo/Shutter", "wait 9", "quit"}));
+  EXPECT_TRUE(InOrder(out, {"[Middleground] Card_Serie_Emberfall", "tapped", "AR/Lab", "[Middleground] LabWindow",
+                            "floor tapped at 0 -1 2", "screenshot", "[Middleground] Card_Serie_Emberfall",
+                            "AR/Photo", "[Middleground] DIYRWindow", "Photo/Shutter",
+                            R"("event_name":"picture","dino_name":"Allosaur")"}));
+  std::string png = engine::files::ReadAllText(shot);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  engine::NativeGallery::WaitForPendingSaves();
+  int photos = 0;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(root() / "data" / engine::NativeGallery::FOLDER / "Kuvo", ec))
+    photos += e.path().extension() == ".png";
+  EXPECT_EQ(photos, 1) << out;
 }
 
 }  // namespace

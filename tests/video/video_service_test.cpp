@@ -23,6 +23,7 @@
 #include "video/video_controller.h"
 #include "video/video_data.h"
 #include "video/video_dinosaur.h"
+#include "video/video_request.h"
 
 namespace ca::zepho {
 namespace {
@@ -42,6 +43,8 @@ TEST(VideoTextTest, EntitiesBecomeJsonEscapesAndTagsGo) {
       {R"({"d":"say &quot;hi&quot;"})", R"({"d":"say \"hi\""})"},
       {"a&nbsp;b&nbsp;&nbsp;c", "a b  c"},
       {"&amp; &lt;b&gt; stay", "&amp; &lt;b&gt; stay"},
+      {"&&quot;&nbsp&nbsp;&quot", "&\\\"&nbsp &quot"},
+      {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(RemoveHTMLSymbol(c.raw), c.cleaned) << c.raw;
   // The entity inside a string reads back as a quote of that string.
@@ -232,6 +235,8 @@ TEST_F(GalleryTest, EveryAnswerReplacesTheList) {
       {"results not a list", {200, R"({"results":7})"}, 0u},
       {"server error", {500, "{}"}, std::nullopt},
       {"not found", {404, ""}, std::nullopt},
+      {"larger than an answer may be",
+       {200, R"({"results":[],"pad":")" + std::string(VideoRequest::MAX_ANSWER_BYTES, 'x') + "\"}"}, std::nullopt},
   };
   service->Set("/g/en/gallery/", {200, kGallery});
   VideoController* c = MakeController();

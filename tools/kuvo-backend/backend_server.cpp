@@ -138,6 +138,12 @@ std::unique_ptr<httplib::SSLServer> MakeHttpsServer(const KeyPair& server) {
   if (!https || !https->is_valid()) throw std::runtime_error("cannot set up the payload server's TLS");
   // Headers and body go out in separate writes; without this each answer waits on a delayed ACK.
   https->set_tcp_nodelay(true);
+  // A port another server listens on is refused rather than shared: two servers on one
+  // port would each answer part of the connections. Ports left in TIME_WAIT are reused.
+  https->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   // Connections are kept for the burst of requests of a fetch; a short idle time also
   // keeps stopping quick, since a stop waits for idle connections to time out.
   https->set_keep_alive_max_count(1000);
@@ -293,6 +299,17 @@ void BackendServer::Start() {
     out << upload.dump() << '\n';
     out.flush();
     response.status = out ? 200 : 500;
+    if (out && _options.onIngested) {
+      std::vector<std::string> names;
+      // A record is {"record": {..., "event_name"}, "table"}.
+      for (const auto& entry : upload["records"]) {
+        const auto* record = entry.is_object() && entry.contains("record") ? &entry["record"] : &entry;
+        names.push_back(record->is_object() && record->contains("event_name") && (*record)["event_name"].is_string()
+                            ? (*record)["event_name"].get<std::string>()
+                            : "");
+      }
+      _options.onIngested(names);
+    }
   });
   const std::string& payloadHost = _options.hosts.front();
   if (_options.payloadPort == 0) {
@@ -300,7 +317,8 @@ void BackendServer::Start() {
     if (_payloadPort <= 0) throw std::runtime_error("cannot listen for payloads on " + payloadHost);
   } else {
     if (!_https->bind_to_port(payloadHost, _options.payloadPort))
-      throw std::runtime_error("cannot listen for payloads on " + payloadHost + ":" + std::to_string(_options.payloadPort));
+      throw std::runtime_error("the payload port " + payloadHost + ":" + std::to_string(_options.payloadPort) +
+                               " is taken (another kuvo-backend?); choose another with --payload-port, or 0 for any");
     _payloadPort = _options.payloadPort;
   }
   _httpsThread = std::thread([this] { _https->listen_after_bind(); });
@@ -314,13 +332,15 @@ void BackendServer::Start() {
   std::vector<int> bound(_options.hosts.size(), 0);
   for (size_t i = 0; i < _options.hosts.size(); ++i)
     builder.AddListeningPort(_options.hosts[i] + ":" + std::to_string(_port), credentials, &bound[i]);
+  builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);  // a taken port is refused, as above
   builder.RegisterService(_service.get());
   _grpc = builder.BuildAndStart();
   bool allBound = _grpc != nullptr;
   for (int b : bound) allBound = allBound && b == _port;
   if (!allBound) {
     Stop();
-    throw std::runtime_error("cannot listen for the release channels on port " + std::to_string(_port));
+    throw std::runtime_error("the release-channel port " + std::to_string(_port) +
+                             " is taken (another kuvo-backend?); choose another with --port, or 0 for any");
   }
 }
 

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <functional>
 #include <vector>
 
 #include "tools/kuvo-backend/certificates.h"
@@ -46,6 +47,9 @@ struct BackendOptions {
   std::string fixedDate;
   // The folder served under "/content/"; empty: no content is served.
   std::filesystem::path contentFolder;
+  // Told of each analytics upload once it is kept: how many records, and the event name
+  // of each ("" where a record has none). Called on the payload server's thread.
+  std::function<void(const std::vector<std::string>& eventNames)> onIngested;
 };
 
 // "Fri, 18 Dec 2026 09:41:04 GMT".

@@ -38,12 +38,22 @@ int main(int argc, char** argv) {
   app.add_option("--content", content, "Folder of content bundles served under /content/");
   try {
     app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
+  } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "kuvo-backend: " << e.what() << " (kuvo-backend --help lists the options)\n";
+    return 2;
   }
   options.channelsFolder = channels;
   options.stateFolder = state;
   options.contentFolder = content;
+  // Each analytics upload, as it is kept: a line per upload.
+  options.onIngested = [](const std::vector<std::string>& names) {
+    std::string line = "kuvo-backend: ingested " + std::to_string(names.size()) + " analytics record" +
+                       (names.size() == 1 ? "" : "s") + ":";
+    for (const auto& name : names) line += " " + (name.empty() ? std::string("(unnamed)") : name);
+    std::cout << line + "\n" << std::flush;
+  };
 
   // Signals are taken by sigwait below rather than by a handler.
   sigset_t signals;

@@ -1,5 +1,6 @@
 // The app's commands at the host's prompt: what the layers show, taps on named buttons, the
 // back key, texts, the device's network, and waiting for a window.
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/ui_driver.h"
 #include "tools/kuvo/app_host.h"
 #include "tools/kuvo/console.h"
+#include "tools/kuvo/screen_input.h"
 #include "tools/kuvo/startup_host.h"
 
 namespace kuvo {
@@ -23,39 +25,41 @@ namespace {
 using ca::zepho::ui::UI;
 using engine::ui::UiDriver;
 
-// Frames a tap or the back key gets to take effect (a window's fade is 0.15 s).
-constexpr int kSettleFrames = 10;
+struct ShortPermission {
+  const char* shortName;
+  const char* name;
+};
+constexpr ShortPermission kPermissions[] = {
+    {"camera", "android.permission.CAMERA"},
+    {"location", "android.permission.ACCESS_FINE_LOCATION"},
+    {"microphone", "android.permission.RECORD_AUDIO"},
+    {"notifications", "android.permission.POST_NOTIFICATIONS"},
+    {"storage", "android.permission.WRITE_EXTERNAL_STORAGE"},
+    {"bluetooth", "android.permission.BLUETOOTH"},
+    {"bluetooth-admin", "android.permission.BLUETOOTH_ADMIN"},
+    {"bluetooth-connect", "android.permission.BLUETOOTH_CONNECT"},
+    {"bluetooth-scan", "android.permission.BLUETOOTH_SCAN"},
+};
 
-std::string PathOf(const engine::GameObject* o) {
-  std::string path = o->name();
-  for (auto* t = o->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
-  return path;
+}  // namespace
+
+std::string PermissionName(const std::string& text) {
+  if (text.find('.') != std::string::npos) return text;
+  for (const auto& p : kPermissions)
+    if (text == p.shortName) return p.name;
+  throw std::invalid_argument("no permission '" + text + "' (the short names are " + ShortPermissionNames() +
+                              ", or give the full android.permission.* name)");
 }
 
-// A button by its path inside the window shown on a layer, the front layer first; else
-// by its path anywhere in the scenes.
-engine::GameObject* FindOnScreen(const std::string& path) {
-  if (UI* ui = UI::Instance()) {
-    const auto& layers = ui->_windowLayers();
-    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-      auto* window = it->second->_window();
-      if (!window) continue;
-      if (auto* found = window->transform()->Find(path)) return found->gameObject();
-    }
-  }
-  return UiDriver::Find(path);
+std::string ShortPermissionNames() {
+  std::string out;
+  for (const auto& p : kPermissions) out += (out.empty() ? "" : ", ") + std::string(p.shortName);
+  return out;
 }
 
-void Settle(FrameDriver& frames) {
-  for (int i = 0; i < 600 && UiDriver::Busy(); ++i)
-    if (!frames.Step()) return;
-  for (int i = 0; i < kSettleFrames; ++i)
-    if (!frames.Step()) return;
-}
-
-bool Shows(const std::string& what) {
+bool WindowShown(const std::string& what) {
   if (what == "shell") return StartupHost::ShellOpen();
-  if (what == "popup") return !StartupHost::PopupShown().empty();
+  if (what == "popup") return !StartupHost::PopupShown().empty() || StartupHost::WarningShown();
   UI* ui = UI::Instance();
   if (!ui) return false;
   for (const auto& [value, layer] : ui->_windowLayers())
@@ -63,8 +67,6 @@ bool Shows(const std::string& what) {
       return true;
   return false;
 }
-
-}  // namespace
 
 engine::device::NetworkReachability ParseNetwork(const std::string& text) {
   using engine::device::NetworkReachability;
@@ -84,7 +86,11 @@ engine::android::PermissionAnswer ParsePermissionAnswer(const std::string& text)
 }
 
 void RegisterAppCommands(Console& console, FrameDriver& frames) {
-  console.Register("windows", "windows  - the window each layer shows, back to front",
+  // Touching the screen and the world, and what there is to touch.
+  RegisterTouchCommands(console, frames);
+  RegisterInspectCommand(console);
+  // The screens' and games' own commands, each from its own file: one line each below.
+  console.Register("windows", "windows  - the window each layer shows, back to front (inspect shows what is in them)",
                    [](const std::vector<std::string>&, std::ostream& out) {
                      UI* ui = UI::Instance();
                      if (!ui) throw std::runtime_error("no window manager");
@@ -94,28 +100,19 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
                            << (window ? StartupHost::TemplateName(window->gameObject()->name()) : "-") << "\n";
                      }
                    });
-  console.Register("tap", "tap PATH  - tap a button by its path in a shown window (\"Footer/Collection\", \"Retry\")",
-                   [&frames](const std::vector<std::string>& args, std::ostream& out) {
-                     if (args.size() != 1) throw std::invalid_argument("tap needs one path");
-                     auto* target = FindOnScreen(args[0]);
-                     if (!target) throw std::runtime_error("nothing named '" + args[0] + "' on screen");
-                     if (!UiDriver::Tap(target)) throw std::runtime_error("'" + args[0] + "' cannot be tapped");
-                     out << "tapped " << PathOf(target) << "\n";
-                     Settle(frames);
-                   });
-  console.Register("back", "back  - press the back key", [&frames](const std::vector<std::string>&, std::ostream& out) {
+  console.Register("back", "back  - press the back key (\"back\" closes a card)", [&frames](const std::vector<std::string>&, std::ostream& out) {
     UiDriver::PressBack();
     out << "back\n";
     Settle(frames);
   });
-  console.Register("text", "text PATH  - the text shown at a path", [](const std::vector<std::string>& args, std::ostream& out) {
+  console.Register("text", "text PATH  - the text shown at a path (\"text Stats/List/Runner/Count\")", [](const std::vector<std::string>& args, std::ostream& out) {
     if (args.size() != 1) throw std::invalid_argument("text needs one path");
     auto* target = FindOnScreen(args[0]);
     auto text = target ? UiDriver::ReadText(PathOf(target)) : std::nullopt;
     if (!text) throw std::runtime_error("no text at '" + args[0] + "'");
     out << *text << "\n";
   });
-  console.Register("network", "network wifi|mobile|none  - the device's network",
+  console.Register("network", "network wifi|mobile|none  - the device's network (\"network none\", then \"network wifi\")",
                    [](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.size() != 1) throw std::invalid_argument("network needs wifi, mobile or none");
                      auto r = ParseNetwork(args[0]);
@@ -130,28 +127,30 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
                        return;
                      }
                      if (args.size() != 2) throw std::invalid_argument("scan needs a marker number and its template");
-                     std::size_t used = 0;
-                     unsigned long long id = std::stoull(args[0], &used);
-                     if (used != args[0].size()) throw std::invalid_argument("the marker number must be a whole number");
+                     auto id = static_cast<unsigned long long>(
+                         Console::Whole(args[0], "the marker number", 0, std::numeric_limits<long long>::max()));
                      // A marker counts once per appearance: the one in view before goes first.
                      engine::ar::ArSession::HideAllMarkers();
                      engine::ar::ArSession::ShowMarker(id, args[1]);
                      out << "marker " << id << " (" << args[1] << ") in view\n";
                      Settle(frames);
                    });
-  console.Register("permission", "permission NAME grant|deny|never  - how the user answers the app's request for NAME",
+  console.Register("permission",
+                   "permission NAME grant|deny|never|ask  - how the user answers the app's request for NAME: " +
+                       ShortPermissionNames() + ", or a full android.permission.* name (\"permission camera deny\")",
                    [](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.size() != 2) throw std::invalid_argument("permission needs a name and an answer");
-                     out << "permission " << args[0] << ": " << args[1] << "\n";
-                     engine::android::RuntimePermissions::SetAnswer(args[0], ParsePermissionAnswer(args[1]));
+                     std::string name = PermissionName(args[0]);
+                     auto answer = ParsePermissionAnswer(args[1]);
+                     engine::android::RuntimePermissions::SetAnswer(name, answer);
+                     out << "permission " << name << ": " << args[1] << "\n";
                    });
-  console.Register("await", "await shell|popup|WINDOW [SECONDS]  - run frames until it shows (default 60 s)",
+  console.Register("await", "await shell|popup|WINDOW [SECONDS]  - run frames until it shows (default 60 s; \"await ScanWindow 30\"); popup: a start-up popup or warning",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.empty() || args.size() > 2) throw std::invalid_argument("await needs what to wait for");
-                     double seconds = args.size() == 2 ? std::stod(args[1]) : 60;
-                     if (!(seconds > 0 && seconds <= 3600)) throw std::invalid_argument("seconds must be 0..3600");
+                     double seconds = args.size() == 2 ? Console::Number(args[1], "seconds", 0.001, 3600) : 60;
                      const std::string what = args[0];
-                     bool shown = frames.RunUntil([&] { return Shows(what); }, seconds);
+                     bool shown = frames.RunUntil([&] { return WindowShown(what); }, seconds);
                      out << (shown ? "shown: " : "not shown: ") << what << " (frame " << engine::Time::frameCount()
                          << ")\n";
                    });

@@ -1,6 +1,9 @@
 #include "tools/kuvo/app_host.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +12,10 @@
 #include <thread>
 
 #include "backend/appcms/cms_fetch_host.h"
+#include "core/analytics/analytics.h"
+#include "platform/analytics/events_client.h"
+#include "backend/update/ota.h"
+#include "backend/update/web_request.h"
 #include "platform/content/web_request.h"
 #include "platform/device/device.h"
 #include "platform/engine/application.h"
@@ -23,9 +30,49 @@ namespace kuvo {
 
 namespace {
 
+// The signal that asked the host to stop (0: none).
 volatile std::sig_atomic_t g_interrupted = 0;
 constexpr const char* kCameraPermission = "android.permission.CAMERA";
-void OnSignal(int) { g_interrupted = 1; }
+void OnSignal(int signal) { g_interrupted = signal; }
+
+// SIGINT and SIGTERM stop the frames (and wake a prompt waiting for input) so that the app
+// shuts down the way it does on quit; the handlers in place before come back afterwards.
+class SignalScope {
+ public:
+  SignalScope() {
+    g_interrupted = 0;
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a read at the prompt returns at once
+    sigaction(SIGINT, &action, &_int);
+    sigaction(SIGTERM, &action, &_term);
+  }
+  ~SignalScope() {
+    sigaction(SIGINT, &_int, nullptr);
+    sigaction(SIGTERM, &_term, nullptr);
+  }
+  SignalScope(const SignalScope&) = delete;
+  SignalScope& operator=(const SignalScope&) = delete;
+
+ private:
+  struct sigaction _int {}, _term {};
+};
+
+// A file that opens for reading (also a pipe: "--script <(...)").
+bool Readable(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec) || std::filesystem::is_directory(file, ec)) return false;
+  std::ifstream in(file);
+  return static_cast<bool>(in);
+}
+
+bool WellFormedLocale(const std::string& code) {
+  if (code.size() < 2 || code.size() > 16) return false;
+  for (char c : code)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+  return std::isalpha(static_cast<unsigned char>(code[0])) && std::isalpha(static_cast<unsigned char>(code[1]));
+}
 
 // The start scene's root greets; the start-up is built into this scene.
 class StartRoot : public engine::Behaviour {
@@ -37,6 +84,12 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene("Start", [](engine::Scene&) {
     engine::GameObject::Create("Start")->AddComponent<StartRoot>();
   });
+}
+
+// A transfer or a backend call is under way: its answer comes with the network, not with frames.
+bool WaitingOnTheNetwork() {
+  return engine::content::WebRequest::ActiveCount() > 0 || Zorlek::WebRequest::InFlight() > 0 ||
+         Zorlek::Ota::CallsInFlight() > 0;
 }
 
 }  // namespace
@@ -55,8 +108,12 @@ bool FrameDriver::Step() {
     if (_next < now) _next = now;
     std::this_thread::sleep_until(_next);
   } else {
-    // Frames cost nothing; a transfer's news is worth a millisecond of waiting.
-    engine::content::WebRequest::WaitForNetwork(1);
+    // As fast as frames go while frames move the app on. While it waits on the network,
+    // the next frame waits for the network's next event (one frame's time at most), so
+    // app time does not run ahead of the wall clock then.
+    auto until = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(_dt));
+    while (WaitingOnTheNetwork() && engine::MainThread::Pending() == 0 && std::chrono::steady_clock::now() < until)
+      if (engine::content::WebRequest::WaitForNetwork(1)) break;
   }
   return !engine::Application::quitRequested() && !g_interrupted;
 }
@@ -73,25 +130,24 @@ bool FrameDriver::RunUntil(const std::function<bool()>& done, double wallSeconds
 }
 
 void RegisterHostCommands(Console& console, FrameDriver& frames) {
-  console.Register("step", "step [N]  - run N frames (default 1)",
+  console.Register("step", "step [N]  - run N frames (default 1; \"step 30\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
-                     long n = args.empty() ? 1 : std::stol(args[0]);
-                     if (n < 0 || n > 1000000) throw std::invalid_argument("frames must be 0..1000000");
-                     for (long i = 0; i < n && frames.Step(); ++i) {
+                     long long n = args.empty() ? 1 : Console::Whole(args[0], "frames", 0, 1000000);
+                     for (long long i = 0; i < n && frames.Step(); ++i) {
                      }
                      out << "frame " << engine::Time::frameCount() << ", t=" << engine::Time::time() << " s\n";
                    });
-  console.Register("wait", "wait SECONDS  - run frames for that much app time",
+  console.Register("wait", "wait SECONDS  - run frames for that much app time (\"wait 2.5\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.empty()) throw std::invalid_argument("wait needs seconds");
-                     double seconds = std::stod(args[0]);
-                     if (!(seconds >= 0 && seconds <= 86400)) throw std::invalid_argument("seconds must be 0..86400");
+                     double seconds = Console::Number(args[0], "seconds", 0, 86400);
                      long n = static_cast<long>(seconds / frames.dt() + 0.5);
-                     for (long i = 0; i < n && frames.Step(); ++i) {
+                     for (long long i = 0; i < n && frames.Step(); ++i) {
                      }
                      out << "frame " << engine::Time::frameCount() << ", t=" << engine::Time::time() << " s\n";
                    });
   RegisterAppCommands(console, frames);
+  RegisterScreenshotCommands(console);
 }
 
 std::filesystem::path DefaultDataFolder() {
@@ -101,22 +157,43 @@ std::filesystem::path DefaultDataFolder() {
   return std::filesystem::current_path() / "kuvo-data";
 }
 
-int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
-  g_interrupted = 0;
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-
-  StartupHostOptions startup;
-  engine::device::NetworkReachability network;
-  engine::android::PermissionAnswer camera;
+std::string CheckOptions(const HostOptions& options) {
   try {
-    startup.warnings = ParseWarningAnswer(options.warnings);
-    network = ParseNetwork(options.network);
-    camera = ParsePermissionAnswer(options.camera);
+    ParseWarningAnswer(options.warnings);
+    ParseNetwork(options.network);
+    ParsePermissionAnswer(options.camera);
   } catch (const std::invalid_argument& e) {
-    out << "kuvo: " << e.what() << "\n";
+    return e.what();
+  }
+  struct File {
+    const char* option;
+    const std::filesystem::path& path;
+  };
+  for (const File& f : {File{"--script", options.script}, File{"--backend-ca", options.backendCa},
+                        File{"--content-catalog", options.contentCatalog}})
+    if (!f.path.empty() && !Readable(f.path)) return std::string(f.option) + ": cannot read " + f.path.string();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options.resourcesFolder, ec))
+    return "--resources: no folder " + options.resourcesFolder.string();
+  if (!options.locale.empty() && !WellFormedLocale(options.locale))
+    return "--locale: '" + options.locale + "' is not a locale code (\"en-CA\", \"fr-CA\", \"es\")";
+  if (!options.analyticsUrl.empty() && options.analyticsUrl.rfind("https://", 0) != 0 &&
+      options.analyticsUrl.rfind("http://", 0) != 0)
+    return "--analytics-url: '" + options.analyticsUrl + "' is not an http(s) address";
+  return "";
+}
+
+int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
+  if (auto problem = CheckOptions(options); !problem.empty()) {
+    out << "kuvo: " << problem << "\n" << std::flush;
     return 2;
   }
+  SignalScope signals;
+
+  StartupHostOptions startup;
+  startup.warnings = ParseWarningAnswer(options.warnings);
+  const engine::device::NetworkReachability network = ParseNetwork(options.network);
+  const engine::android::PermissionAnswer camera = ParsePermissionAnswer(options.camera);
 
   engine::EngineConfig config;
   config.dataFolder = options.dataFolder;
@@ -132,6 +209,14 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
   engine::Application::SetTargetFrameRate(options.fps);
   engine::device::Device::SetInternetReachability(network);
   engine::android::RuntimePermissions::SetAnswer(kCameraPermission, camera);
+  if (options.freeStorageBytes) engine::device::Device::SetFreeStorageBytes(*options.freeStorageBytes);
+  if (!options.locale.empty()) engine::device::Device::SetLocale(options.locale);
+  if (!options.analyticsUrl.empty())
+    ca::zepho::Analytics::SetClientConfiguration(
+        [url = options.analyticsUrl, ca = options.backendCa](engine::analytics::ClientSettings& settings) {
+          settings.endpoint = url;
+          if (!ca.empty()) settings.extraRootCertificate = ca;
+        });
   RegisterScenes();
   engine::SceneManager::LoadScene("Start");
 
@@ -141,12 +226,14 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
   if (options.cmsOnly && !options.backendHost.empty()) {
     ca::zepho::CmsFetchOptions cms;
     cms.worldHost = options.backendHost;
+    cms.chinaHost = options.backendChinaHost;
     cms.port = options.backendPort;
     cms.trustedRootsFile = options.backendCa;
     cms.quitWhenDone = options.script.empty() && !options.interactive;
     ca::zepho::StartCmsFetchFromHost(cms, out);
   } else if (!options.backendHost.empty()) {
     startup.backendHost = options.backendHost;
+    startup.backendChinaHost = options.backendChinaHost;
     startup.backendPort = options.backendPort;
     startup.backendCa = options.backendCa;
     startup.contentCatalog = options.contentCatalog;
@@ -171,35 +258,43 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
           << " s of app time)\n";
     else if (auto popup = StartupHost::PopupShown(); !popup.empty())
       out << "kuvo: the start-up waits at " << popup << " (tap Retry to try again)\n";
+    else if (StartupHost::WarningShown())
+      out << "kuvo: the start-up waits at "
+          << (WindowShown("WifiWarning") ? "WifiWarning (tap Accept or tap Decline)" : "ARWarning (tap Continue)") << "\n";
     else if (!waiting)
       out << "kuvo: the start-up did not end within " << options.startupSeconds << " s\n";
     out << std::flush;
   }
 
+  auto interrupted = [] { return g_interrupted != 0; };
   if (!options.script.empty() || options.interactive) {
-    // Driven by commands: time moves only when a command steps it.
     Console console;
     RegisterHostCommands(console, frames);
     if (options.extraCommands) options.extraCommands(console);
     if (!options.script.empty()) {
+      // A script steps time itself, so that it runs the same way every time.
       std::ifstream script(options.script);
-      if (!script) {
-        out << "kuvo: cannot read the script " << options.script << "\n";
-        host.reset();
-        engine::Engine::Shutdown();
-        return 2;
-      }
-      console.Run(script, out, false);
+      console.Run(script, out, false, interrupted);
     }
-    if (options.interactive && !console.quitRequested()) {
-      if (&in == &std::cin) out << "kuvo: type 'help' for the commands\n";
-      console.Run(in, out, true);
+    if (options.interactive && !console.quitRequested() && !interrupted()) {
+      if (&in == &std::cin) {
+        // At the terminal the app goes on in real time between commands, as a phone does.
+        out << "kuvo: type 'help' for the commands\n";
+        const int idleMs = frames.realTime() ? 0 : static_cast<int>(frames.dt() * 1000);
+        console.RunLive(STDIN_FILENO, out, [&frames] { return frames.Step(); }, idleMs);
+      } else {
+        console.Run(in, out, true, interrupted);
+      }
     }
   } else {
     while (options.frames == 0 || static_cast<std::int64_t>(engine::Time::frameCount() - firstFrame) < options.frames)
       if (!frames.Step()) break;
   }
   int code = engine::Application::exitCode();
+  if (int signal = g_interrupted) {
+    code = 128 + signal;
+    out << "\nkuvo: stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << "\n";
+  }
   out << "kuvo: ran " << engine::Time::frameCount() - firstFrame << " frames\n" << std::flush;
   // The app's last events (the session's end) are printed as it shuts down.
   engine::Engine::Shutdown();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "platform/device/android.h"
@@ -25,6 +26,7 @@ struct HostOptions {
   std::filesystem::path script;  // commands to run once started (see Console)
   bool interactive = false;      // a prompt on standard input once started
   std::string backendHost;       // the release-channel backend (empty: no start-up, an empty scene)
+  std::string backendChinaHost;  // its second (China) host (empty: the build's setting)
   std::string backendPort;       // its port (empty: the client's default)
   std::filesystem::path backendCa;  // a root certificate to trust besides the system's
   std::string warnings = "accept";  // how the start-up warnings are answered: accept, decline, ask
@@ -32,6 +34,9 @@ struct HostOptions {
   std::string camera = "grant";     // how the camera permission is answered: grant, deny, never, ask
   bool cmsOnly = false;             // only fetch the CMS files, print them and stop
   std::filesystem::path contentCatalog;  // empty: the resources' sample catalogue
+  std::string analyticsUrl;  // where analytics uploads go (empty: the build's setting)
+  std::optional<std::uint64_t> freeStorageBytes;  // the device's free storage (none: the disk's)
+  std::string locale;                             // the device's locale ("fr-CA"; empty: the default)
   // Seconds of real time the start-up may take before the host hands over anyway.
   double startupSeconds = 300;
   // Commands an embedder adds to the prompt's.
@@ -48,6 +53,7 @@ class FrameDriver {
   FrameDriver(int fps, bool realTime);
   void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
   double dt() const { return _dt; }
+  bool realTime() const { return _realTime; }
   // One frame; false once the app asked to quit.
   bool Step();
   // Frames until `done`, the app quits or `wallSeconds` of real time pass; whether `done` held.
@@ -63,6 +69,8 @@ class FrameDriver {
 // The host's own commands (step, wait) and the app's (RegisterAppCommands).
 void RegisterHostCommands(Console& console, FrameDriver& frames);
 void RegisterAppCommands(Console& console, FrameDriver& frames);
+void RegisterInspectCommand(Console& console);
+void RegisterScreenshotCommands(Console& console);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);
@@ -70,7 +78,22 @@ engine::device::NetworkReachability ParseNetwork(const std::string& text);
 // std::invalid_argument for anything else.
 engine::android::PermissionAnswer ParsePermissionAnswer(const std::string& text);
 
-// Runs the app; gives the process exit code. Everything it prints goes to `out`.
+// A full permission name from its short form ("camera" for "android.permission.CAMERA");
+// a full name is kept. Throws std::invalid_argument for an unknown short form.
+std::string PermissionName(const std::string& text);
+// The short permission names, for help texts ("camera, location, ...").
+std::string ShortPermissionNames();
+
+// Whether a layer shows the window ("shell" and "popup" as `await` reads them).
+bool WindowShown(const std::string& what);
+
+// The one-line problem with the options (a missing file, a bad answer), "" when they are
+// usable; checked before anything starts.
+std::string CheckOptions(const HostOptions& options);
+
+// Runs the app; gives the process exit code: the app's, 2 for unusable options, 128 + the
+// signal's number when SIGINT or SIGTERM ended it. Everything it prints goes to `out`;
+// with `in` being std::cin the prompt reads the terminal while the app runs in real time.
 int RunHost(const HostOptions& options, std::istream& in, std::ostream& out);
 
 }  // namespace kuvo

@@ -10,20 +10,16 @@
 
 #include "backend/update/ota.h"
 #include "backend/update/trusted_roots.h"
-#include "content/download_windows.h"
 #include "core/analytics/analytics.h"
 #include "core/server_date.h"
 #include "core/startup/bootstrap.h"
-#include "core/startup/startup_scene.h"
+#include "core/startup/kuvo_app.h"
 #include "core/startup/startup_templates.h"
-#include "framework/ui/kuvo_ui_content.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/ui_input_module.h"
 #include "framework/ui/window.h"
 #include "framework/ui/window_layer.h"
 #include "framework/ui/window_layers.h"
-#include "games/nurturing/care_scene_content.h"
-#include "platform/audio/audio_configuration.h"
 #include "platform/content/addressables.h"
 #include "platform/content/web_request.h"
 #include "platform/engine/engine.h"
@@ -34,14 +30,8 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_driver.h"
-#include "scan/paddock/paddock_sample_content.h"
 #include "screens/bootstrap/bootstrap_ui.h"
-#include "screens/screen_addresses.h"
 #include "screens/menu/menu_hud.h"
-#include "screens/screen_templates.h"
-#include "video/video_templates.h"
-#include "scan/scan_views.h"
-#include "screens/utilities/permission_popup.h"
 
 namespace kuvo {
 
@@ -87,22 +77,7 @@ WarningAnswer ParseWarningAnswer(const std::string& text) {
   throw std::invalid_argument("the warning answer is accept, decline or ask, not '" + text + "'");
 }
 
-void RegisterAppContent(const fs::path& contentCatalog) {
-  ca::zepho::ui::KuvoUIContent::RegisterBuiltIn();
-  ca::zepho::ui::RegisterScreenTemplates();
-  ca::zepho::assets::RegisterDownloadWindowTemplates();
-  ca::zepho::RegisterVideoTemplates();
-  ca::zepho::ScanViews::RegisterScanTemplates();
-  ca::zepho::nurturing::CareSceneContent::Register();
-  engine::content::Addressables::SetCatalogPath(contentCatalog);
-  if (auto text = engine::files::TryReadAllText(contentCatalog)) {
-    auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_discarded()) ca::zepho::PaddockSampleContent::Register(document);
-  }
-  ca::zepho::StartupScene::RegisterMainScene(
-      StartupHost::MAIN_SCENE, "Main", ca::zepho::ui::WindowReference(ca::zepho::ui::screens::MENU_HUD.guid),
-      ca::zepho::ui::WindowReference(ca::zepho::PermissionPopup::ADDRESS.guid));
-}
+void RegisterAppContent(const fs::path& contentCatalog) { ca::zepho::KuvoApp::RegisterContent(contentCatalog); }
 
 StartupHost::StartupHost(StartupHostOptions options, std::ostream& out) : _options(std::move(options)), _out(out) {
   _settledFrames = 0;
@@ -118,26 +93,10 @@ std::string StartupHost::TemplateName(const std::string& objectName) {
 }
 
 void StartupHost::Start() {
-  fs::path catalog = _options.contentCatalog.empty()
-                         ? engine::Resources::folder() / "catalogue" / "content_catalog.json"
-                         : _options.contentCatalog;
-  RegisterAppContent(catalog);
-  // The sound groups, playlists and playlist controllers the app plays through.
-  if (auto audio = engine::files::TryReadAllText(engine::Resources::folder() / "audio" / "audio_config.json")) {
-    try {
-      auto doc = nlohmann::json::parse(*audio);
-      engine::audio::AudioConfigurationFile::Apply(doc);
-      engine::audio::AudioConfigurationFile::CreatePlaylistControllers(doc);
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("The audio configuration cannot be read: ") + e.what());
-    }
-  }
-
   // The release client and the content downloads trust the same roots.
   if (!_options.backendPort.empty()) Zorlek::Ota::PORT = _options.backendPort;
   Zorlek::TrustedRoots::SetExtraRootsFile(_options.backendCa);
-  auto roots = Zorlek::TrustedRoots::RootsFile();
-  engine::content::WebRequest::SetCaFile(roots ? *roots : fs::path());
+  engine::content::WebRequest::SetExtraRootsPem(Zorlek::TrustedRoots::ExtraRootsPem());
   // The first backend answer whose date parses gives the run its server date.
   Zorlek::Ota::SetServerDateReceiver({[] { return ca::zepho::ServerDateFetch::_dateAcquired; },
                                       [](const std::string& v) { ca::zepho::ServerDateFetch::ParseServerDate(v); }});
@@ -150,13 +109,12 @@ void StartupHost::Start() {
     events->AddComponent<ca::zepho::UIInputModule>();
   }
 
-  ca::zepho::StartupSceneOptions scene;
-  scene.worldHost = _options.backendHost;
-  scene.mainScene = MAIN_SCENE;
-  scene.hud = HUD;
-  scene.essentialUIAsset = ESSENTIAL_UI;
-  scene.withPreloader = _options.withPreloader;
-  auto* bootstrap = ca::zepho::StartupScene::Build(scene);
+  ca::zepho::KuvoAppOptions app;
+  app.contentCatalog = _options.contentCatalog;
+  app.worldHost = _options.backendHost;
+  app.chinaHost = _options.backendChinaHost;
+  app.withPreloader = _options.withPreloader;
+  auto* bootstrap = ca::zepho::KuvoApp::Build(app);
   _bootstrap = bootstrap;
   bootstrap->_stepReported.Add([this](int step, std::string name) { OnStep(step, name); });
   _out << "kuvo: starting up against " << _options.backendHost << ":"

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/startup/kuvo_app.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
 
@@ -28,6 +29,7 @@ WarningAnswer ParseWarningAnswer(const std::string& text);
 
 struct StartupHostOptions {
   std::string backendHost = "127.0.0.1";
+  std::string backendChinaHost;     // the second host; empty: the build's setting
   std::string backendPort;          // empty: the client's default
   std::filesystem::path backendCa;  // a root certificate trusted besides the system's
   // The content catalogue (bundles and addresses); empty: the resources' sample one.
@@ -44,9 +46,8 @@ void RegisterAppContent(const std::filesystem::path& contentCatalog);
 class StartupHost {
  public:
   // The content keys of the three start-up downloads.
-  static constexpr const char* MAIN_SCENE = "scene:Main";
-  static constexpr const char* HUD = "hud:MenuHUD";
-  static constexpr const char* ESSENTIAL_UI = "ui:Essential";
+  static constexpr const char* HUD = ca::zepho::KuvoApp::HUD;
+  static constexpr const char* ESSENTIAL_UI = ca::zepho::KuvoApp::ESSENTIAL_UI;
 
   StartupHost(StartupHostOptions options, std::ostream& out);
   ~StartupHost();

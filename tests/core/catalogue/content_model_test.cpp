@@ -23,7 +23,7 @@ TEST_F(ContentModelTest, NewPlacementAssetHasItsDefaults) {
   EXPECT_FLOAT_EQ(pos->_maxFlareIntensity, 3.f);
   EXPECT_FLOAT_EQ(pos->_distanceMultiplier1, 0.09f);
   EXPECT_FLOAT_EQ(pos->_fresnelPower, 0.7f);
-  EXPECT_TRUE(pos->_cameraRigs.empty());
+  EXPECT_EQ(pos->_cameraRigs.size(), 3u) << "every paddock camera needs its three rigs";
   auto* large = Asset<DinosaurPosScene>("catalogue/placement/Pos_Large");
   ASSERT_EQ(large->_cameraRigs.size(), 3u);
   EXPECT_FLOAT_EQ(large->_cameraRigs[1]._radius, 8.f);

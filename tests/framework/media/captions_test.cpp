@@ -69,6 +69,17 @@ TEST_F(CaptionsTest, AMalformedStampCostsOnlyItsOwnCaption) {
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "line 6"));
 }
 
+// A regex engine that recurses per character runs out of stack on one long line.
+TEST_F(CaptionsTest, VeryLongLinesParseWithoutExhaustingTheStack) {
+  const std::string spaces(300000, ' ');
+  const std::string digits(300000, '1');
+  const std::string text = spaces + "\n" + digits + ":" + digits + "\n00:00:01,000 --> 00:00:02,000\nHi\n" + spaces +
+                           "\nafter\n";
+  ParsedCaptions parsed = ClosedCaptioner::ParseSRTCaptions(text);
+  EXPECT_EQ(parsed.times, (std::vector<CaptionTime>{{1.f, 2.f}}));
+  EXPECT_EQ(parsed.texts, (std::vector<std::string>{"Hi"}));
+}
+
 TEST_F(CaptionsTest, TimeStampsHaveOneExactForm) {
   struct Case {
     const char* stamp;

@@ -73,6 +73,8 @@ class CageTest : public RunnerTest {
     GameObject::Instantiate("ScrollMap", [&](GameObject& root) {
       m.root = &root;
       m.controller = root.AddComponent<runner::ScrollMapController>();
+      m.controller->_unlock = runner::RewardUnlockTemplate();
+      m.controller->_notEnoughCurrency = runner::RewardLockTemplate();
       m.cages = root.AddComponent<runner::CageController>();
       auto* path = Child(root, "Path")->AddComponent<runner::ScrollPath>();
       path->_waypoints = {{0, 0, 0}, {0, 0, 5}};
@@ -239,18 +241,20 @@ TEST_F(CageTest, PayingForACageOpensItUpdatesEveryPriceLookAndNeverPaysTwice) {
 
   // A cage that costs more than the saved tokens: the window opens but nothing is paid.
   dear->Onclick();
-  ASSERT_EQ(m.controller->_rewardRequests().size(), 1u);
-  EXPECT_FALSE(m.controller->_rewardRequests()[0].canBuy);
-  m.controller->_rewardRequests()[0].onOpened();
+  Step(3);
+  EXPECT_EQ(Shown(WindowLayers::Popup), "RewardLock");
+  EXPECT_EQ(m.controller->_current(), dear->_data());
   EXPECT_EQ(GameProgress::GetCurrency(), 100u);
   EXPECT_TRUE(dear->_cage->activeSelf());
+  UI::GetWindow<runner::RewardLock>()->BackButton();
+  Step(3);
 
   cheap->_priceImage->sprite.clear();
   cheap->Onclick();
-  ASSERT_EQ(m.controller->_rewardRequests().size(), 2u);
-  EXPECT_TRUE(m.controller->_rewardRequests()[1].canBuy);
-  EXPECT_EQ(m.controller->_rewardRequests()[1].data, cheap->_data());
-  m.controller->_rewardRequests()[1].onOpened();
+  Step(3);
+  EXPECT_EQ(Shown(WindowLayers::Popup), "RewardUnlock");
+  EXPECT_EQ(m.controller->_current(), cheap->_data());
+  EXPECT_EQ("Cage_" + UI::GetWindow<runner::RewardUnlock>()->_dinoKey() + "_x", cheap->_data()->name());
   EXPECT_EQ(GameProgress::GetCurrency(), 0u);
   EXPECT_TRUE(GameProgress::GetCageUnlock(cheap->_data()));
   EXPECT_FALSE(cheap->_cage->activeSelf());
@@ -261,11 +265,13 @@ TEST_F(CageTest, PayingForACageOpensItUpdatesEveryPriceLookAndNeverPaysTwice) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->_countedFrom(), 100u);
   EXPECT_EQ(shown->_shownCurrency(), 0u);
+  UI::GetWindow<runner::RewardUnlock>()->BackButton();
+  Step(3);
 
   // Tapping the open cage again pays nothing, whatever the tokens.
   GameProgress::SetCurrency(500);
   cheap->Onclick();
-  m.controller->_rewardRequests().back().onOpened();
+  Step(3);
   EXPECT_EQ(GameProgress::GetCurrency(), 500u);
   EXPECT_FALSE(cheap->_cage->activeSelf());
   Revisit();

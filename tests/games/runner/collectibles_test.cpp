@@ -156,7 +156,9 @@ TEST_F(CollectiblesTest, DoubleTokensCountTwoAndTheRampageTakesTokensWithItsOwnE
   EXPECT_TRUE(token->_animator->GetBool("Active"));
   s.powers->ToggleDinoPower();
   EXPECT_TRUE(s.dino->PowerActivated());
-  EXPECT_FALSE(s.doubleTokens->_active);  // the rampage stops double tokens
+  // The rampage stops double tokens once the dinosaur takes over, after the roar.
+  EXPECT_TRUE(s.doubleTokens->_active);
+  EXPECT_GT(StepUntil([&] { return !s.doubleTokens->_active; }, 200), 0);
   EXPECT_FALSE(token->_animator->GetBool("Active"));
   s.powers->ToggleDoubleCurrency();
   collision->OnCollision();

@@ -65,7 +65,9 @@ TEST_F(GameFlowTest, SetUpPreparesEveryControllerAndWaitsPausedForTheStartButton
   Step(3);
   ASSERT_EQ(Shown(WindowLayers::Loading), "Loading");
 
-  RunnerScene s = Started();
+  SceneOptions options;
+  options.patterns = TokenPatterns();
+  RunnerScene s = Started(options);
   Step(5);
   EXPECT_EQ(s.manager->_state(), GameState::Easy);
   EXPECT_TRUE(s.manager->_paused());
@@ -84,11 +86,13 @@ TEST_F(GameFlowTest, SetUpPreparesEveryControllerAndWaitsPausedForTheStartButton
   // The pools and the road.
   EXPECT_TRUE(s.patterns->_poolsReady());
   EXPECT_FALSE(s.patterns->_hasVeryEasyPool());
-  EXPECT_EQ(s.patterns->_initCount(), 1);
+  ASSERT_FALSE(s.patterns->_patterns().empty());
+  EXPECT_EQ(s.patterns->_patterns().front()->gameObject()->name(), "Easy(Clone)");
   EXPECT_GT(s.track->_pathChunksList().size(), 1u);
   ASSERT_NE(s.collectibles->_currency(), nullptr);
   EXPECT_EQ(s.collectibles->_currency()->gameObject()->name(), "_currency");
-  EXPECT_EQ(s.collectibles->_currency()->_freeInstances().size(), 5u);
+  // The patterns laid their tokens; the pool grew for them.
+  EXPECT_FALSE(s.collectibles->_currency()->_usedInstances().empty());
   EXPECT_EQ(s.collectibles->_powerup()->gameObject()->name(), "_powerup");
   EXPECT_EQ(s.lives->_lives(), 3);
   // The easy phase's timer, and the rampage view prepared and hidden.
@@ -106,9 +110,9 @@ TEST_F(GameFlowTest, TheStartButtonUnpausesWithoutAPauseEventAndShowsTheLifeBarO
   struct Case {
     bool tutorialDone;
     GameState state;
-    std::vector<bool> lifeBarAtStart;
+    bool lifeBarShown;
   };
-  for (const Case& c : {Case{true, GameState::Easy, {false}}, Case{false, GameState::Tutorial, {}}}) {
+  for (const Case& c : {Case{true, GameState::Easy, true}, Case{false, GameState::Tutorial, false}}) {
     SCOPED_TRACE(c.tutorialDone);
     GameProgress::SetRunnerTutoDone(c.tutorialDone);
     RunnerScene s = Started();
@@ -121,8 +125,9 @@ TEST_F(GameFlowTest, TheStartButtonUnpausesWithoutAPauseEventAndShowsTheLifeBarO
     EXPECT_EQ(s.manager->_state(), c.state);
     auto* hud = UI::GetWindow<runner::HUD>();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->_lifeBar->_animateInRequests(), c.lifeBarAtStart);
-    Step(10);
+    EXPECT_EQ(hud->_lifeBar->_isAnimated(), c.lifeBarShown);
+    Step(40);
+    EXPECT_EQ(hud->_lifeBar->_alpha() == 1.f, c.lifeBarShown);
     EXPECT_GT(s.player->_realZ(), 0.f);
     engine::Object::DestroyImmediate(s.root.get());
     UI::CloseInstant(WindowLayers::HUD);
@@ -135,18 +140,23 @@ TEST_F(GameFlowTest, TheTutorialEndsIntoEasyAndTheLifeBarWaitsForTheRampage) {
   RunnerScene s = Running();
   EXPECT_EQ(s.manager->_state(), GameState::Tutorial);
   EXPECT_TRUE(s.patterns->_hasVeryEasyPool());
-  EXPECT_TRUE(s.patterns->_tutoPatternRequired());
   EXPECT_NEAR(s.timer->_current(), 25.f, 0.1f);
-  EXPECT_EQ(s.tuto->_swipes().size(), 1u);
+  EXPECT_EQ(s.tuto->_swipes().size(), 4u);
 
+  auto* bar = UI::GetWindow<runner::HUD>()->_lifeBar.get();
   s.manager->ChangeState();
   EXPECT_EQ(s.manager->_state(), GameState::Easy);
-  EXPECT_EQ(UI::GetWindow<runner::HUD>()->_lifeBar->_animateInRequests(), std::vector<bool>{true});
+  // The bar waits for the rampage that ended the tutorial to be over.
+  Step(60);
+  EXPECT_FALSE(bar->_isAnimated());
   s.manager->ChangeState();
   EXPECT_EQ(s.manager->_state(), GameState::Normal);
   s.manager->ChangeState();
   EXPECT_EQ(s.manager->_state(), GameState::Normal);
-  EXPECT_EQ(UI::GetWindow<runner::HUD>()->_lifeBar->_animateInRequests().size(), 1u);
+  s.dino->_onDinoPowerUpOver.Invoke();
+  EXPECT_TRUE(bar->_isAnimated());
+  Step(60);
+  EXPECT_FLOAT_EQ(bar->_alpha(), 1.f);
 }
 
 TEST_F(GameFlowTest, TheRestartFlagReplaysTheTutorialAndIsClearedAndSavedAtOnce) {
@@ -248,10 +258,10 @@ TEST_F(GameFlowTest, TheEndWindowOpensWhenTheSlowDownReachesZeroWithTheScrollMap
     EXPECT_EQ(Shown(WindowLayers::Popup), "End");
     EXPECT_EQ(Shown(WindowLayers::Foreground), c.tuto);
     if (c.cagesSaved) continue;
-    auto* tuto = dynamic_cast<RunWindow*>(UI::GetWindow(WindowLayers::Foreground));
+    auto* tuto = dynamic_cast<runner::TutoWindow*>(UI::GetWindow(WindowLayers::Foreground));
     ASSERT_NE(tuto, nullptr);
-    using Step4 = std::tuple<int, bool>;
-    EXPECT_EQ(std::any_cast<Step4>(tuto->_parameter), Step4(4, true));
+    EXPECT_EQ(tuto->_step(), runner::TutoWindow::GO_TO_SCROLLMAP);
+    EXPECT_TRUE(tuto->_isNew());
     engine::Object::DestroyImmediate(s.root.get());
     UI::CloseInstant(WindowLayers::HUD);
     UI::CloseInstant(WindowLayers::Popup);

@@ -80,7 +80,7 @@ TEST_F(MotoTest, AnUpSwipeWhileSlidingEndsTheSlideAndJumps) {
   EXPECT_TRUE(s.moto->_isSliding());
   EXPECT_TRUE(s.moto->_animator()->GetBool("Slide"));
   EXPECT_EQ(s.moto->_collider->localPosition(), s.moto->_slideColliderPosition);
-  EXPECT_TRUE(s.cameraHelper->_slideOffsetOn());
+  EXPECT_TRUE(s.cameraHelper->_slideInRunning());
   EXPECT_EQ(Plays(s.motoAudio->_slide), slideSounds + 1);
   s.moto->Slide();  // already sliding
   EXPECT_EQ(Plays(s.motoAudio->_slide), slideSounds + 1);
@@ -88,7 +88,7 @@ TEST_F(MotoTest, AnUpSwipeWhileSlidingEndsTheSlideAndJumps) {
   EXPECT_FALSE(s.moto->_isSliding());
   EXPECT_FALSE(s.moto->_animator()->GetBool("Slide"));
   EXPECT_EQ(s.moto->_collider->localPosition(), Vector3(0, 0, 0));
-  EXPECT_FALSE(s.cameraHelper->_slideOffsetOn());
+  EXPECT_FALSE(s.cameraHelper->_slideInRunning());
   EXPECT_EQ(s.moto->_jumpState(), Jump::Jumping);
 }
 

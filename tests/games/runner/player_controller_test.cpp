@@ -79,7 +79,7 @@ TEST_F(PlayerControllerTest, ACrashDropsTheSpeedAndTheRiderRecoversLinearly) {
   s.player->OnCrash(2, false);
   EXPECT_FLOAT_EQ(s.player->_speed(), 5.f);
   EXPECT_FLOAT_EQ(s.player->_speedRatioOnCrash(), 2.f);
-  EXPECT_EQ(s.cameraHelper->_crashCount(), 1);
+  EXPECT_TRUE(s.shake->_shaking());
   Step(30);
   EXPECT_NEAR(s.player->_speed(), 12.5f, 0.01f);
   Step(31);

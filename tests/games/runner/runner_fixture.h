@@ -34,6 +34,8 @@
 #include "games/runner/obstacle_collision.h"
 #include "games/runner/particle_systems_controller.h"
 #include "games/runner/pattern_controller.h"
+#include "games/runner/pattern_layout.h"
+#include "games/runner/runner_scene.h"
 #include "games/runner/pickup_collisions.h"
 #include "games/runner/player_camera_helper.h"
 #include "games/runner/player_controller.h"
@@ -93,85 +95,18 @@ inline ca::zepho::ui::WindowPrefab WindowTemplate(const std::string& name, Windo
       }};
 }
 
-// An animator controller with the parameters the rider's animations use.
-inline std::shared_ptr<engine::ui::RuntimeAnimatorController> RiderAnimations() {
-  using T = engine::ui::AnimatorControllerParameterType;
-  auto c = std::make_shared<engine::ui::RuntimeAnimatorController>();
-  c->AddState("Idle", 1.f, true)
-      .AddState("Roar", 2.f)
-      .AddState("ExplosionBaseLeft", 1.f)
-      .AddState("ExplosionBaseRight", 1.f)
-      .AddParameter("Strafe", T::Int)
-      .AddParameter("JumpState", T::Int)
-      .AddParameter("Slide", T::Bool)
-      .AddParameter("AnimSpeed", T::Float, 1)
-      .AddParameter("RideUp", T::Bool)
-      .AddParameter("Hit", T::Trigger)
-      .AddParameter("Active", T::Bool);
-  return c;
-}
-
-inline engine::ui::Animator* AddAnimator(GameObject& parent, const std::string& name = "Model") {
-  auto* o = GameObject::Create(name, parent.transform());
-  auto* a = o->AddComponent<engine::ui::Animator>();
-  a->SetRuntimeAnimatorController(RiderAnimations());
-  return a;
-}
-
+using runner::AddRiderAnimator;
+using runner::PickupTemplate;
+using runner::ChunkTemplate;
+using runner::TokenTemplate;
 inline GameObject* Child(GameObject& parent, const std::string& name, Vector3 local = {0, 0, 0}) {
-  auto* o = GameObject::Create(name, parent.transform());
-  o->transform()->SetLocalPosition(local);
-  return o;
+  return runner::RunnerChild(parent, name, local);
 }
-
 inline engine::physics::Collider* AddBox(GameObject& o, Vector3 size, bool trigger, int layer) {
-  auto* c = o.AddComponent<engine::physics::Collider>();
-  c->size = size;
-  c->isTrigger = trigger;
-  o.SetLayer(layer);
-  return c;
+  return runner::RunnerBox(o, size, trigger, layer);
 }
-
-// A straight chunk `length` long: entry at its origin, exit `length` ahead, three centre-line
-// points, a decoration group.
-inline runner::PoolTemplate ChunkTemplate(const std::string& name, float length) {
-  return runner::PoolTemplate::Of<runner::Chunk>(name, [length](GameObject& o, runner::Chunk& c) {
-    c._entry = Child(o, "Entry")->transform();
-    c._exit = Child(o, "Exit", {0, 0, length})->transform();
-    auto* points = Child(o, "Points");
-    Child(*points, "P0", {0, 0, 0});
-    Child(*points, "P1", {0, 0, length / 2});
-    Child(*points, "P2", {0, 0, length});
-    c._pathParent = points->transform();
-    c._decorations = Child(o, "Decorations")->transform();
-  });
-}
-
-// A token: its model with an animator, its taken effects, a trigger box on the pick-ups'
-// layer and its contact component.
-inline runner::PoolTemplate TokenTemplate() {
-  return runner::PoolTemplate::Of<runner::Currency>("Token", [](GameObject& o, runner::Currency& c) {
-    c._model = Child(o, "Model");
-    c._animator = AddAnimator(*c._model);
-    AddBox(o, {0.5f, 0.5f, 0.5f}, true, kPickupLayer);
-    auto* collision = o.AddComponent<runner::CurrencyCollision>();
-    collision->_audioName = "TokenSound";
-    collision->_takenParticlePlayer = Child(o, "TakenByBike")->AddComponent<engine::particles::ParticleSystem>();
-    collision->_takenParticleDino = Child(o, "TakenByDino")->AddComponent<engine::particles::ParticleSystem>();
-    c._objectCollision = collision;
-  });
-}
-
-// A power-up pick-up of kind T with its contact component TCollision.
-template <typename T, typename TCollision>
-runner::PoolTemplate PickupTemplate(const std::string& name) {
-  return runner::PoolTemplate::Of<T>(name, [](GameObject& o, T& c) {
-    c._model = Child(o, "Model");
-    AddBox(o, {0.5f, 0.5f, 0.5f}, true, kPickupLayer);
-    auto* collision = o.AddComponent<TCollision>();
-    collision->_audioName = "PickSound";
-    c._objectCollision = collision;
-  });
+inline engine::ui::Animator* AddAnimator(GameObject& parent, const std::string& name = "Model") {
+  return AddRiderAnimator(parent, name);
 }
 
 // A ramp on the lane at x, rising from startZ at the ramp slope up to `height`, `length` long.
@@ -206,42 +141,48 @@ inline runner::ObstacleCollision* AddObstacle(float x, float z, float height, fl
   return obstacle;
 }
 
-struct SceneOptions {
-  int lives = 3;
-  float chunkLength = 20;
-  int tokens = 5;
-  int powerups = 2;
+// A pattern layout read from an authored document.
+inline runner::PatternLayout* Layout(const std::string& name, const nlohmann::json& doc) {
+  nlohmann::json d = doc;
+  d["name"] = name;
+  return engine::Resources::LoadAssetFromJson<runner::PatternLayout>(d);
+}
+
+// A pattern with a token line on the lane at x and nothing to crash into.
+inline runner::PatternLayout* TokenLine(const std::string& name, float x, float length = 30) {
+  return Layout(name, {{"length", length},
+                       {"variants",
+                        {{{"name", name},
+                          {"first", x},
+                          {"last", x},
+                          {"spawners", {{{"kind", "linear"}, {"count", 5}, {"points", {{x, 0, 2}, {x, 0, length - 2}}}}}}}}}});
+}
+
+inline runner::PatternSet TokenPatterns() {
+  runner::PatternSet p;
+  p.veryEasy = {TokenLine("VeryEasy", 0)};
+  p.easy = {TokenLine("Easy", -2)};
+  p.generic = {TokenLine("Generic", 2)};
+  p.dino = {TokenLine("Rampage", 0)};
+  for (int i = 0; i < 3; ++i) {
+    auto* t = TokenLine("Tuto" + std::to_string(i), 0);
+    t->_tutorial = true;
+    p.tutorial.push_back(t);
+  }
+  return p;
+}
+
+// The scene's content; no patterns at all unless given: the road alone.
+struct SceneOptions : runner::RunnerContent {
+  SceneOptions() {
+    tokens = 5;
+    powerups = 2;
+  }
 };
 
-// Everything of a built scene a test reaches.
-struct RunnerScene {
-  engine::Ref<GameObject> root;
-  engine::Ref<runner::GameManager> manager;
-  engine::Ref<runner::PlayerController> player;
-  engine::Ref<runner::MotoController> moto;
-  engine::Ref<runner::MotoAudioController> motoAudio;
-  engine::Ref<ca::zepho::MotoCollision> motoCollision;
-  engine::Ref<engine::physics::Collider> bikeCollider;
-  engine::Ref<engine::Transform> jump;
-  engine::Ref<runner::PlayerCameraHelper> cameraHelper;
-  engine::Ref<runner::BasicAnimationController> dinoAnimation;
-  engine::Ref<runner::LifeController> lives;
-  engine::Ref<runner::TrackController> track;
-  engine::Ref<runner::PatternController> patterns;
-  engine::Ref<runner::Timer> timer;
-  engine::Ref<runner::TutoController> tuto;
-  engine::Ref<runner::InputController> input;
-  engine::Ref<runner::DinoPowerUp> dino;
-  engine::Ref<runner::PowerUpController> powers;
-  engine::Ref<runner::PowerupSpawnTimer> spawnTimer;
-  engine::Ref<runner::DoubleCurrencyPowerup> doubleTokens;
-  engine::Ref<runner::CurrencyController> currency;
-  engine::Ref<runner::CollectibleController> collectibles;
-  engine::Ref<runner::ParticleSystemsController> particles;
-  engine::Ref<runner::DinoView> dinoView;
-  engine::Ref<engine::worldbend::CurvedWorldController> world;
-  runner::ThemeData* theme = nullptr;
-};
+
+
+using RunnerScene = runner::RunnerSceneParts;
 
 class RunnerTest : public CatalogueTest {
  protected:
@@ -286,145 +227,8 @@ class RunnerTest : public CatalogueTest {
   // frames).
   RunnerScene Build(const SceneOptions& options = {}) {
     RunnerScene s;
-    s.theme = engine::ScriptableObject::CreateInstance<runner::ThemeData>();
-    s.theme->_chunks = {ChunkTemplate("Chunk", options.chunkLength)};
-    GameObject::Instantiate("RunnerGame", [&](GameObject& root) {
-      s.root = &root;
-      auto* gm = root.AddComponent<runner::GameManager>();
-      s.manager = gm;
-      gm->_HUD = {"HUD", [](GameObject& w) {
-                    ca::zepho::ui::templates::MakeWindowRoot<runner::HUD>(
-                        w, {WindowLayers::HUD, Window::BackBehaviour::Ignore, false, false});
-                    Child(w, "LifeBar")->AddComponent<ca::zepho::RunnerLifeBar>();
-                  }};
-      gm->_END = WindowTemplate("End", WindowLayers::Popup);
-      gm->_loading = WindowTemplate("Loading", WindowLayers::Loading);
-      gm->_pause = WindowTemplate("Pause", WindowLayers::Popup);
-      gm->_gameStart = WindowTemplate("GameStart", WindowLayers::Popup);
-      gm->_tuto = WindowTemplate("Tuto", WindowLayers::Foreground);
-      gm->_gameScene = engine::content::AssetReference("scene:Runner");
-      gm->_mainScene = engine::content::AssetReference("scene:Main");
-      gm->_scrollMapScene = engine::content::AssetReference("scene:ScrollMap");
-      gm->_shadowDistance = 42.f;
-      gm->_shadowCascade = 3;
-
-      auto* world = Child(root, "World");
-      s.world = world->AddComponent<engine::worldbend::CurvedWorldController>();
-      gm->_curvedWorldController = s.world;
-
-      // The powers, with the token counter over the double-token power.
-      auto* powers = Child(root, "Powers");
-      s.currency = powers->AddComponent<runner::CurrencyController>();
-      s.powers = powers->AddComponent<runner::PowerUpController>();
-      Child(*powers, "Magnet")->AddComponent<runner::MagnetPowerup>();
-      s.doubleTokens = Child(*powers, "Double")->AddComponent<runner::DoubleCurrencyPowerup>();
-      s.dino = Child(*powers, "Dino")->AddComponent<runner::DinoPowerUp>();
-      s.spawnTimer = Child(*powers, "SpawnTimer")->AddComponent<runner::PowerupSpawnTimer>();
-      s.spawnTimer->_dinoPowerUp = s.dino;
-
-      auto* lives = Child(root, "Lives")->AddComponent<runner::LifeController>();
-      lives->_startingLives = options.lives;
-      s.lives = lives;
-
-      BuildPlayer(root, s);
-      s.spawnTimer->_distanceTransform = s.player;
-      gm->_playerController = s.player;
-
-      auto* trackObject = Child(root, "Track");
-      s.track = trackObject->AddComponent<runner::TrackController>();
-      s.patterns = trackObject->AddComponent<runner::PatternController>();
-
-      auto* timer = Child(root, "Timer")->AddComponent<runner::Timer>();
-      timer->_dinoPower = s.dino;
-      s.timer = timer;
-
-      auto* tuto = Child(root, "Tuto")->AddComponent<runner::TutoController>();
-      tuto->_patternController = s.patterns;
-      tuto->_timer = s.timer;
-      tuto->_moto = s.moto;
-      tuto->_player = s.player;
-      Child(*tuto->gameObject(), "SwipeUp")->AddComponent<runner::CustomSwipe>();
-      s.tuto = tuto;
-
-      auto* input = Child(root, "Input")->AddComponent<runner::InputController>();
-      input->_moto = s.moto;
-      input->_player = s.player;
-      input->_lifeController = s.lives;
-      s.input = input;
-
-      Child(root, "Theme")->AddComponent<runner::ThemeController>()->_themes = {s.theme};
-
-      auto* collectibles = Child(root, "Collectibles")->AddComponent<runner::CollectibleController>();
-      collectibles->_currencyInfo = {options.tokens, {TokenTemplate()}};
-      collectibles->_powerupInfo = {
-          options.powerups,
-          {PickupTemplate<runner::Collectible, runner::MagnetCollision>("Magnet"),
-           PickupTemplate<runner::DinoPowerUpCollectible, runner::DinoPowerUpCollision>("DinoPick")}};
-      s.collectibles = collectibles;
-
-      s.particles = Child(root, "Particles")->AddComponent<runner::ParticleSystemsController>();
-      gm->_particleSystemsController = s.particles;
-
-      auto* view = Child(root, "DinoView");
-      auto* viewAnimator = AddAnimator(*view);
-      viewAnimator->runtimeAnimatorController()->animationClips[1].events.push_back({"Roar", 0.5f});
-      s.dinoView = view->AddComponent<runner::DinoView>();
-    });
+    GameObject::Instantiate("RunnerGame", [&](GameObject& root) { s = runner::BuildRunnerGame(root, options); });
     return s;
-  }
-
-  // The rider: its controller and the bike's sounds on the player object; under it the
-  // rider object with the bike (jump object, trigger collider with the front marker), the
-  // back marker, the camera anchor and helper, and the rampage dinosaur's animation.
-  static void BuildPlayer(GameObject& root, RunnerScene& s) {
-    auto* playerObject = Child(root, "Player");
-    s.motoAudio = playerObject->AddComponent<runner::MotoAudioController>();
-    auto* rider = Child(*playerObject, "Rider");
-    auto* motoObject = Child(*rider, "Moto");
-    AddAnimator(*motoObject);
-    auto* moto = motoObject->AddComponent<runner::MotoController>();
-    auto* jump = Child(*motoObject, "Jump");
-    auto* colliderObject = Child(*jump, "Collider");
-    s.bikeCollider = AddBox(*colliderObject, {1, 1, 2}, true, kBikeLayer);
-    auto* front = Child(*colliderObject, "Front", {0, 0.3f, 1});
-    auto* back = Child(*colliderObject, "Back", {0, 0.3f, -1});
-    auto* collision = colliderObject->AddComponent<ca::zepho::MotoCollision>();
-    collision->_front = front->transform();
-    moto->_jump = jump->transform();
-    moto->_collider = colliderObject->transform();
-    moto->_jumpHeight = 1.5f;
-    moto->_jumpStrength = 10.f;
-    moto->_gravity = 20.f;
-    s.moto = moto;
-    s.jump = jump->transform();
-    s.motoCollision = collision;
-
-    auto* camera = Child(*playerObject, "CameraAnchor");
-    auto* helper = Child(*playerObject, "CameraHelper")->AddComponent<runner::PlayerCameraHelper>();
-    s.cameraHelper = helper;
-    auto* dinoObject = Child(*playerObject, "DinoRider");
-    AddAnimator(*dinoObject);
-    s.dinoAnimation = dinoObject->AddComponent<runner::BasicAnimationController>();
-
-    auto* player = playerObject->AddComponent<runner::PlayerController>();
-    player->_playerTransform = rider->transform();
-    player->_front = front->transform();
-    player->_back = back->transform();
-    player->_collisionDetectionLength = 2.f;
-    player->_obstacleLayer = 1 << kObstacleLayer;
-    player->_startSpeed = 10;
-    player->_maxSpeed = 20;
-    player->_acceleration = 3;
-    player->_distanceBeforeAcceleration = 100;
-    player->_distanceBeforeReset = 200;
-    player->_speedOnCrash = 5;
-    player->_backToLastSpeedDuration = 2;
-    player->_playerCameraHelper = helper;
-    player->_cameraTransform = camera->transform();
-    player->_lifeController = s.lives;
-    player->_motoController = moto;
-    player->_dinoAnimation = s.dinoAnimation;
-    s.player = player;
   }
 
   // Builds the scene and steps until the start window shows.

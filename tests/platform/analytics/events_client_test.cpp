@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -123,6 +127,35 @@ TEST_F(EventsClientTest, AnUnreadableBufferIsSetAsideNotLost) {
   EXPECT_EQ(client.bufferedCount(), 0u);
   EXPECT_TRUE(std::filesystem::exists(dataFolder() / "analytics" / "events.bin.unreadable"));
   EXPECT_TRUE(log.Contains(LogType::Warning, "analytics buffer"));
+}
+
+// A server that takes the connection and never answers: the quit must not wait for it.
+TEST_F(EventsClientTest, ClosingStopsAnUploadThatHangsAndKeepsItsRecords) {
+  int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(listener, 4), 0);
+  socklen_t len = sizeof addr;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+  const std::string endpoint = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/ingest";
+
+  {
+    auto settings = Settings(endpoint);
+    settings.timeoutSeconds = 600;
+    EventsClient client(settings);
+    client.AddRecord("all_events", {{"event_name", "session_end"}}, nullptr, nullptr);
+    client.Upload(nullptr, nullptr);
+    EXPECT_TRUE(client.uploading());
+    client.Close(std::chrono::milliseconds(20));
+    EXPECT_FALSE(client.uploading());
+    EXPECT_EQ(client.bufferedCount(), 1u);
+  }
+  EventsClient again(Settings(endpoint));
+  EXPECT_EQ(again.bufferedCount(), 1u) << "the next run sends it";
+  ::close(listener);
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ TEST_F(WebRequestTest, FailuresCarryTheirReason) {
   host->Redirect("loop1", "loop2");
   host->Redirect("loop2", "loop3");
   host->Redirect("loop3", "file.bin");
+  // 0.0.0.0 reaches this machine too, but it is not a loopback name: the body that comes
+  // back from it over plain http is refused.
+  host->Redirect("to-plain-elsewhere", "http://0.0.0.0:" + std::to_string(host->port()) + "/file.bin");
   struct Case {
     std::string url;
     int redirectLimit;
@@ -55,11 +58,13 @@ TEST_F(WebRequestTest, FailuresCarryTheirReason) {
     const char* fragment;
   } cases[] = {
       {host->Url("missing.bin"), 0, WebRequestResult::ProtocolError, "HTTP error 404"},
-      {"file:///etc/hostname", 0, WebRequestResult::ConnectionError, "nsupported protocol"},
-      {"ftp://127.0.0.1/x", 0, WebRequestResult::ConnectionError, "nsupported protocol"},
+      {"file:///etc/hostname", 0, WebRequestResult::ConnectionError, "URL scheme not allowed: file"},
+      {"ftp://127.0.0.1/x", 0, WebRequestResult::ConnectionError, "URL scheme not allowed: ftp"},
       {host->Url("to-file"), 0, WebRequestResult::ConnectionError, "nsupported protocol"},
       {host->Url("loop1"), 2, WebRequestResult::ConnectionError, "redirect"},
       {"http://127.0.0.1:1/nothing-listens", 0, WebRequestResult::ConnectionError, "connect"},
+      {"http://192.0.2.1/bundle", 0, WebRequestResult::ConnectionError, "plain http only to this machine"},
+      {host->Url("to-plain-elsewhere"), 0, WebRequestResult::ConnectionError, "plain http only to this machine"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.url);

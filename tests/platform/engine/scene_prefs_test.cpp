@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -152,6 +153,28 @@ TEST_F(PrefsTest, ACorruptStoreIsSetAsideNotLost) {
   EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
   EXPECT_TRUE(std::filesystem::exists(dataFolder() / "prefs.json.corrupt"));
   EXPECT_TRUE(log.Contains(LogType::Error, "preferences"));
+}
+
+// What interrupted writes left goes with the next write of the same file; the temporaries
+// of a process still running and those of other files stay.
+TEST_F(PrefsTest, TheNextWriteRemovesStaleTemporariesOfItsFile) {
+  const auto target = dataFolder() / "prefs.json";
+  const std::string own = std::to_string(::getpid());
+  struct Case {
+    const char* why;
+    std::string name;
+    bool kept;
+  } cases[] = {
+      {"a process that is gone", "prefs.json.tmp-999999999-3", false},
+      {"the older form without a process id", "prefs.json.tmp-5e1f00a2c4", false},
+      {"this process, still writing", "prefs.json.tmp-" + own + "-999999", true},
+      {"another file's", "events.bin.tmp-999999999-1", true},
+      {"a file merely named alike", "prefs.json.tmpfile", true},
+  };
+  for (const auto& c : cases) std::ofstream(dataFolder() / c.name) << "{";
+  files::WriteAllBytesAtomic(target, std::string("{}"));
+  for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(dataFolder() / c.name), c.kept) << c.why;
+  EXPECT_EQ(files::ReadAllText(target), "{}");
 }
 
 TEST(FilesTest, RelativePathsCannotLeaveTheirFolder) {

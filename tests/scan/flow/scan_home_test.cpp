@@ -157,17 +157,20 @@ TEST_F(ScanHomeTest, AMarkerThatMatchesNothingLeavesScanningOn) {
   EXPECT_EQ(ScanSounds(), 1);
 }
 
-TEST_F(ScanHomeTest, AToysMarkerOpensItsGameAndUnlocksNothing) {
+TEST_F(ScanHomeTest, AToysMarkerOpensItsGameAndUnlocksNoToy) {
   struct Case {
     const char* name;
     std::uint64_t id;
     const char* templateName;
     std::vector<std::string> opened;
+    std::vector<std::string> events;
+    bool dinoUnlocked;
   };
   const Case cases[] = {
-      {"the vehicle", 450, "Vobo3_Medium", {"VehicleLoading -", "VehicleGame false"}},
-      // The outpost's marker is also Emb_L402's: the game opens, the dinosaur's hand-over does not start.
-      {"the outpost", 402, "Vobo3_Large", {"OutpostLoading -", "OutpostGame false"}},
+      {"the vehicle", 450, "Vobo3_Medium", {"VehicleLoading -", "VehicleGame false"}, {}, false},
+      // The outpost's marker is also Emb_L402's: the dinosaur is scanned and unlocked, but only
+      // the game opens; the dinosaur's hand-over does not start.
+      {"the outpost", 402, "Vobo3_Large", {"OutpostLoading -", "OutpostGame false"}, {"scan Rexus complete"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,9 +182,10 @@ TEST_F(ScanHomeTest, AToysMarkerOpensItsGameAndUnlocksNothing) {
     EXPECT_TRUE(scan->_VumarkFound());
     Step(150);
     EXPECT_EQ(OpenedWindows(), c.opened);
-    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(events, c.events);
     for (auto* toy : ca::zepho::ToyDatabase::_allToys) EXPECT_FALSE(ca::zepho::ToyDatabase::GetToyUnlocked(toy));
-    EXPECT_FALSE(DinosaurDatabase::GetUnlocked(Dino("Emb_L402", "emberfall")));
+    EXPECT_EQ(DinosaurDatabase::GetUnlocked(Dino("Emb_L402", "emberfall")), c.dinoUnlocked);
+    EXPECT_EQ(ActiveScene(), "Main") << "no paddock opened";
     // Markers after it are ignored.
     Show(54, "Vobo22_Small");
     EXPECT_EQ(ScanSounds(), 1);

@@ -10,7 +10,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_module.h"
 #include "screens/visuals/add_event_system_if_null.h"
+#include "platform/render/material.h"
+#include "platform/ui/text.h"
 #include "screens/visuals/cga_loop_back_and_forth.h"
+#include "screens/visuals/invert_mask.h"
 #include "screens/visuals/rotate_loading.h"
 #include "screens/visuals/same_layer_window_opener.h"
 #include "screens/visuals/zepho_typography.h"
@@ -197,6 +200,33 @@ TEST_F(SwapperTest, ItSwapsBehindTheLoadingWindowOnceAndGoesAway) {
             (std::vector<std::string>{"Loading<-Load", "Foreground<-none", "Foreground<-New", "Loading<-none"}));
   EXPECT_EQ(Layers(), "Foreground=New");
   EXPECT_EQ(alive.get(), nullptr);
+}
+
+TEST_F(VisualsTest, AnInvertedMaskDrawsWhereTheStencilIsNotWithoutTouchingItsMaterial) {
+  auto* mask = engine::GameObject::Create("Mask")->AddComponent<ca::zepho::InvertMask>();
+  auto first = mask->materialForRendering();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetInt(ca::zepho::InvertMask::STENCIL_COMP), 6);
+  // Its own material is copied each time, never changed.
+  auto own = std::make_shared<engine::render::Material>("UI/Masked");
+  own->SetColor("_Color", engine::Color{1, 0, 0, 1});
+  mask->SetMaterial(own);
+  auto second = mask->materialForRendering();
+  EXPECT_NE(second, own);
+  EXPECT_NE(second, mask->materialForRendering());
+  EXPECT_EQ(second->GetInt(ca::zepho::InvertMask::STENCIL_COMP), 6);
+  EXPECT_EQ(second->GetColor("_Color").r, 1.f);
+  EXPECT_FALSE(own->HasProperty(ca::zepho::InvertMask::STENCIL_COMP));
+}
+
+TEST_F(VisualsTest, TheFontRefresherGivesItsTextItsMaterialAtStart) {
+  auto* o = engine::GameObject::Create("Label");
+  auto* text = o->AddComponent<engine::ui::Text>();
+  auto* refresher = o->AddComponent<ca::zepho::FontShaderRefresher>();
+  refresher->_material = std::make_shared<engine::render::Material>("UI/Font");
+  EXPECT_EQ(text->material(), nullptr);
+  Step();
+  EXPECT_EQ(text->material(), refresher->_material);
 }
 
 }  // namespace
