@@ -386,7 +386,8 @@ void BuildWound(GameObject& root) {
 
 void BuildShard(GameObject& root) {
   root.SetActive(false);
-  ObjectCollider(root, 0.05f);
+  // Wide enough that a swipe of a tenth of the screen still starts on it.
+  ObjectCollider(root, 0.08f);
   auto controller = std::make_shared<engine::ui::RuntimeAnimatorController>();
   controller->AddState("Idle", 1.f, true).AddState("Selected", 1.f, true).AddState("Removed", 0.5f);
   for (const auto& trigger : {RemoveShard::SelectTrigger, RemoveShard::DeselectTrigger, RemoveShard::RemoveTrigger})
@@ -463,7 +464,10 @@ void BuildCareRoom(engine::Scene&) {
   underwater->_shownUnderwater.emplace_back(water);
   underwater->_floodLights.emplace_back(Child(*world, "FloodLight", {0, 8, 0})->AddComponent<engine::render::Light>());
 
-  auto* doors = Child(*world, "DoorOpener")->AddComponent<DoorOpener>();
+  // Set up before it wakes: it takes the camera noise and hides the outside then.
+  GameObject* doorOpener = Child(*world, "DoorOpener");
+  doorOpener->SetActive(false);
+  auto* doors = doorOpener->AddComponent<DoorOpener>();
   GameObject* doorRoot = GameObject::Create("Doors");
   doors->_rightDoorTransform = Child(*doorRoot, "RightDoor", {2, 0, -8})->transform();
   doors->_lefttDoorTransform = Child(*doorRoot, "LeftDoor", {-2, 0, -8})->transform();
@@ -480,6 +484,7 @@ void BuildCareRoom(engine::Scene&) {
     doors->_paddocks.emplace_back(PaddockKey(paddock));
     doors->_outsideTextures.push_back(std::make_shared<engine::render::Texture>());
   }
+  doorOpener->SetActive(true);
 
   // The game: its manager and the components it sets up, in the order it finds them.
   auto* game = GameObject::Create("NurturingGame");
@@ -490,7 +495,8 @@ void BuildCareRoom(engine::Scene&) {
   manager->_end = {"NurturingEndPopup", BuildEndPopup};
   manager->_setup = WindowReference(addresses::SETUP.guid);
   manager->_underwaterPaddock = AssetLink<Paddock>(PaddockKey("Paddock_Swamp"));
-  auto* music = game->AddComponent<PlaylistHelper>();
+  // Its own object: the helper keeps its object across scene loads.
+  auto* music = GameObject::Create("Music")->AddComponent<PlaylistHelper>();
   music->_playlist = "NurturingTheme";
   music->_playlistLock = "NurturingTheme";
   manager->_playlistHelper = music;

@@ -3,6 +3,7 @@
 // room and the sample Orvinet models (whose bodies carry the painted care mesh), as the app
 // registers them. A run is started as the set-up window leaves it: the dinosaur selected and
 // the care room loaded; `Play` also presses the start button.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,11 +135,33 @@ class NurturingTest : public CollectionTest {
     engine::Vector3 s = engine::render::WorldToScreenPoint(*engine::Camera::main(), world);
     return {s.x, s.y};
   }
+  // Turns the orbit camera to face a marker (from above for one on the top of the body).
+  static void Face(nurturing::MissionBase* mission) {
+    auto* orbit = Game()->GetComponentInChildren<nurturing::NurturingCam>(true)->_dinoCam.get();
+    engine::Vector3 p = mission->transform()->position();
+    engine::Vector3 n = mission->transform()->forward();
+    engine::Vector3 d = std::fabs(n.y) > 0.7f ? p : n;
+    orbit->xAxis.value = std::atan2(-d.x, -d.z) * engine::Mathf::Rad2Deg;
+    orbit->yAxis.value = n.y > 0.7f ? 1.f : 0.5f;
+    Step(2);
+  }
   // Taps a mission's marker and waits until its option window is open and the game runs.
   bool StartMission(nurturing::MissionBase* mission) {
+    Face(mission);
     Touch(ScreenOf(mission->transform()->position()));
-    return StepUntil([mission] { return mission->_isActive() && !Game()->_paused; }, 200) > 0;
+    engine::Ref<nurturing::MissionBase> m(mission);
+    return StepUntil([m] { return m && m->_isActive() && !Game()->_paused && Settled(); }, 200) > 0;
   }
+  // What a touch at the screen point of `world` reaches first on the mission's layers.
+  template <typename T>
+  static T* HitAt(engine::Vector3 world, int mask) {
+    engine::render::Ray ray = engine::render::ScreenPointToRay(*engine::Camera::main(), ScreenOf(world));
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, 100.f, mask)) return nullptr;
+    return hit.collider ? hit.collider->template GetComponentInParent<T>() : nullptr;
+  }
+  // Touches the body through the running mission's close-up camera at a world point.
+  static void TouchAt(engine::Vector3 world, int heldFrames = 0) { Touch(ScreenOf(world), heldFrames); }
   // The option of the running mission's window whose object is named `name`.
   static nurturing::GameButton* Option(const std::string& name) {
     auto* window = UI::GetWindow<nurturing::NurturingGameWindowBase>();
