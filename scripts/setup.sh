@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libssl-dev openssl libcurl4-openssl-dev zlib1g-dev libcpp-httplib-dev
+  libbullet-dev
   protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libgrpc++-dev
 )
 

@@ -124,11 +124,11 @@ inline GameObject* Child(GameObject& parent, const std::string& name, Vector3 lo
   return o;
 }
 
-inline engine::physics::Collider* AddBox(GameObject& o, Vector3 size, bool trigger, int layer) {
-  auto* c = o.AddComponent<engine::physics::Collider>();
-  c->size = size;
-  c->isTrigger = trigger;
+inline engine::BoxCollider* AddBox(GameObject& o, Vector3 size, bool trigger, int layer) {
   o.SetLayer(layer);
+  auto* c = o.AddComponent<engine::BoxCollider>();
+  c->SetSize(size);
+  c->SetIsTrigger(trigger);
   return c;
 }
 
@@ -179,7 +179,7 @@ inline ca::zepho::Ramp* AddRamp(float x, float startZ, float length, float heigh
   auto* o = GameObject::Create("Ramp");
   o->transform()->SetPosition({x, 0, startZ + length / 2});
   auto* box = AddBox(*o, {1.8f, height, length}, true, kObstacleLayer);
-  box->center = {0, height / 2, 0};
+  box->SetCenter({0, height / 2, 0});
   auto* ramp = o->AddComponent<ca::zepho::Ramp>();
   ramp->_anchor = Child(*o, "Anchor", {0, 0, -length / 2})->transform();
   ramp->_height = height;
@@ -195,7 +195,7 @@ inline runner::ObstacleCollision* AddObstacle(float x, float z, float height, fl
   auto* o = GameObject::Create("Obstacle");
   o->transform()->SetPosition({x, 0, z});
   auto* box = AddBox(*o, {1.8f, height, depth}, true, kObstacleLayer);
-  box->center = {0, height / 2, 0};
+  box->SetCenter({0, height / 2, 0});
   auto* obstacle = o->AddComponent<runner::ObstacleCollision>();
   obstacle->_collider = box;
   obstacle->_height = height;
