@@ -5,7 +5,7 @@
 #include "games/nurturing/care_scene_content.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 #include "screens/collection/collection_templates.h"
 #include "screens/home/auto_click_stats_button.h"
 #include "screens/home/dotw_icon.h"
