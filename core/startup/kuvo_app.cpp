@@ -12,6 +12,7 @@
 #include "framework/ui/window.h"
 #include "framework/ui/window_layer.h"
 #include "framework/ui/window_layers.h"
+#include "games/runner/runner_scene.h"
 #include "platform/audio/audio_configuration.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/files.h"
@@ -103,6 +104,7 @@ void KuvoApp::RegisterContent(const fs::path& contentCatalog) {
       ArScenes::Register(document);
     }
   }
+  runner::RegisterRunnerScenes();
   StartupScene::RegisterMainScene(MainScene(), "Main", ui::WindowReference(ui::screens::MENU_HUD.guid),
                                   ui::WindowReference(PermissionPopup::ADDRESS.guid));
 }

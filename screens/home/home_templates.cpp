@@ -13,6 +13,7 @@
 #include "screens/home/hide_orvinet.h"
 #include "screens/home/home_window.h"
 #include "screens/home/nurturing_acces.h"
+#include "screens/home/runner_acces.h"
 #include "screens/home/orvinet_manager.h"
 #include "screens/home/orvinet_marker.h"
 #include "screens/home/orvinet_kind_stats.h"
@@ -73,11 +74,19 @@ HideOrvinet* AddMarkerParts(GameObject& root, std::vector<engine::ui::Image*>& p
 
 engine::content::PrefabAsset AccessTemplate(const std::string& name, engine::Transform* centre) {
   engine::Ref<engine::Transform> target(centre);
-  return {name, [target](GameObject& root) {
+  return {name, [target, name](GameObject& root) {
             std::vector<engine::ui::Image*> pictures;
             HideOrvinet* hide = AddMarkerParts(root, pictures, 1);
             hide->SetTarget(target.get());
-            auto* access = root.AddComponent<NurturingAcces>();
+            NurturingAcces* access = nullptr;
+            if (name == "RunnerAcces") {
+              auto* runner = root.AddComponent<RunnerAcces>();
+              runner->_pulse = root.AddComponent<PulseAnimationController>();
+              runner->_pulse->_pulse = {"Pulse", [](GameObject& o) { HomeTemplates::BuildPulse(o); }};
+              access = runner;
+            } else {
+              access = root.AddComponent<NurturingAcces>();
+            }
             access->_image = pictures[0];
             access->_target = target;
             access->_hideTargetBase = hide;

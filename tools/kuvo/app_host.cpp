@@ -48,6 +48,7 @@ bool FrameDriver::Step() {
   if (engine::Application::quitRequested() || g_interrupted) return false;
   engine::Engine::Step(_dt);
   if (_afterFrame) _afterFrame();
+  if (_alsoAfterFrame) _alsoAfterFrame();
   auto now = std::chrono::steady_clock::now();
   if (_realTime) {
     _next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(_dt));
@@ -181,6 +182,7 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
     // Driven by commands: time moves only when a command steps it.
     Console console;
     RegisterHostCommands(console, frames);
+    RegisterRunnerCommands(console, frames, out);
     if (options.extraCommands) options.extraCommands(console);
     if (!options.script.empty()) {
       std::ifstream script(options.script);

@@ -48,6 +48,8 @@ class FrameDriver {
  public:
   FrameDriver(int fps, bool realTime);
   void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
+  // A second watcher run after the first one.
+  void AddAfterFrame(std::function<void()> also) { _alsoAfterFrame = std::move(also); }
   double dt() const { return _dt; }
   // One frame; false once the app asked to quit.
   bool Step();
@@ -58,12 +60,15 @@ class FrameDriver {
   double _dt;
   bool _realTime;
   std::function<void()> _afterFrame;
+  std::function<void()> _alsoAfterFrame;
   std::chrono::steady_clock::time_point _next;
 };
 
 // The host's own commands (step, wait) and the app's (RegisterAppCommands).
 void RegisterHostCommands(Console& console, FrameDriver& frames);
 void RegisterAppCommands(Console& console, FrameDriver& frames);
+// The runner's commands and its HUD printed to `out` as it changes.
+void RegisterRunnerCommands(Console& console, FrameDriver& frames, std::ostream& out);
 void RegisterScreenshotCommand(Console& console);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
