@@ -42,7 +42,7 @@ class AssetHandlesTest : public AppContentTest {
     return Pump([&] { return !h.keepWaiting(); });
   }
   bool Stored(const std::string& name, bool compressed) {
-    return std::filesystem::exists(BundleStore::root() / name / VersionHash(name) / (compressed ? "bundle.z" : "bundle"));
+    return std::filesystem::exists(BundleStore::root() / name / VersionHash(name) / (compressed ? "bundle.lz4" : "bundle"));
   }
   std::map<std::string, ContentHost::Bundle> bundles;
 };

@@ -58,7 +58,7 @@ TEST_F(BundleProviderTest, AStaleCachedCopyIsClearedAndDownloadedOnceMore) {
   ASSERT_TRUE(BundleStore::IsVersionCached("b", VersionHash("b")));
   EXPECT_EQ(host->RequestCount("b.bundle"), 1);
   // The stored copy goes bad (not a bundle any more).
-  for (auto& name : {"bundle", "bundle.z"}) {
+  for (auto& name : {"bundle", "bundle.lz4"}) {
     auto file = BundleStore::root() / "b" / VersionHash("b") / name;
     if (std::filesystem::exists(file)) engine::files::WriteAllBytesAtomic(file, "garbage");
   }
