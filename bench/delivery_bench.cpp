@@ -132,12 +132,14 @@ void BM_BundlesThroughContentLayer(benchmark::State& state) {
       // The frame's rest is slept, as the app host does, woken early only to end the run.
       while (Clock::now() < next && !done()) WebRequest::WaitForNetwork(1);
     }
+    std::string failure;
     for (auto& r : requests) {
-      if (r->result() != WebRequestResult::Success) {
-        state.SkipWithError(r->error().c_str());
-        break;
-      }
+      if (r->result() != WebRequestResult::Success && failure.empty()) failure = r->url() + ": " + r->error();
       r->Dispose();
+    }
+    if (!failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      break;
     }
   }
   state.counters["longest_frame_ms"] = longest;
