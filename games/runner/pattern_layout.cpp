@@ -56,10 +56,10 @@ void RoadsideDinoModel(engine::GameObject& o) {
   o.AddComponent<DinoAnimation>();
   o.AddComponent<DinoAudio>();
   o.SetLayer(kRunnerObstacleLayer);
-  auto* box = o.AddComponent<engine::physics::Collider>();
-  box->size = {1.8f, 2.f, 2.f};
-  box->center = {0, 1.f, 0};
-  box->isTrigger = true;
+  auto* box = o.AddComponent<engine::BoxCollider>();
+  box->SetSize({1.8f, 2.f, 2.f});
+  box->SetCenter({0, 1.f, 0});
+  box->SetIsTrigger(true);
   o.AddComponent<DinoCollision>()->_audioName = "ObstacleSound";
 }
 
@@ -74,10 +74,10 @@ Obstacle* BuildGroup(engine::GameObject& pattern, const PatternLayout::ObstacleS
   }
   auto* o = Child(*groupObject, spec.kind);
   o->SetLayer(kRunnerObstacleLayer);
-  auto* box = o->AddComponent<engine::physics::Collider>();
-  box->size = {1.8f, spec.height, spec.depth};
-  box->center = {0, spec.height / 2, 0};
-  box->isTrigger = true;
+  auto* box = o->AddComponent<engine::BoxCollider>();
+  box->SetSize({1.8f, spec.height, spec.depth});
+  box->SetCenter({0, spec.height / 2, 0});
+  box->SetIsTrigger(true);
   ObstacleCollision* collision = nullptr;
   if (spec.kind == "ramp") {
     auto* ramp = o->AddComponent<Ramp>();

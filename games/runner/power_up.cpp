@@ -43,10 +43,11 @@ void MagnetPowerup::Start() {
 
 namespace {
 // Whether a box touches a sphere.
-bool Touches(const engine::physics::WorldBox& b, const engine::Vector3& c, float r) {
-  float dx = std::max({b.min.x - c.x, 0.f, c.x - b.max.x});
-  float dy = std::max({b.min.y - c.y, 0.f, c.y - b.max.y});
-  float dz = std::max({b.min.z - c.z, 0.f, c.z - b.max.z});
+bool Touches(const engine::Bounds& b, const engine::Vector3& c, float r) {
+  const engine::Vector3 lo = b.min(), hi = b.max();
+  float dx = std::max({lo.x - c.x, 0.f, c.x - hi.x});
+  float dy = std::max({lo.y - c.y, 0.f, c.y - hi.y});
+  float dz = std::max({lo.z - c.z, 0.f, c.z - hi.z});
   return dx * dx + dy * dy + dz * dz <= r * r;
 }
 }  // namespace

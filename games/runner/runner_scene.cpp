@@ -61,10 +61,10 @@ GameObject* RunnerChild(GameObject& parent, const std::string& name, Vector3 loc
   return o;
 }
 
-engine::physics::Collider* RunnerBox(GameObject& o, Vector3 size, bool trigger, int layer) {
-  auto* c = o.AddComponent<engine::physics::Collider>();
-  c->size = size;
-  c->isTrigger = trigger;
+engine::BoxCollider* RunnerBox(GameObject& o, Vector3 size, bool trigger, int layer) {
+  auto* c = o.AddComponent<engine::BoxCollider>();
+  c->SetSize(size);
+  c->SetIsTrigger(trigger);
   o.SetLayer(layer);
   return c;
 }
@@ -169,7 +169,7 @@ void AddTutoTriggers(GameObject& pattern, const PatternLayout& layout, const Tut
   int i = 0;
   for (const auto& t : layout._triggers) {
     auto* o = RunnerChild(pattern, "Trigger" + std::to_string(i++), {0, 0, t.z});
-    RunnerBox(*o, {6.f, 3.f, 1.f}, true, kRunnerPickupLayer)->center = {0, 1.5f, 0};
+    RunnerBox(*o, {6.f, 3.f, 1.f}, true, kRunnerPickupLayer)->SetCenter({0, 1.5f, 0});
     TutoTrigger* trigger = nullptr;
     if (t.kind == "swipe") {
       auto* s = o->AddComponent<SwipeTrigger>();
@@ -284,7 +284,7 @@ void BuildPlayer(GameObject& root, RunnerSceneParts& s) {
   s.dinoAnimation = dinoObject->AddComponent<BasicAnimationController>();
   // The body is part of the model, so it meets obstacles only while the dinosaur is out.
   auto* body = RunnerChild(*dinoModel->gameObject(), "Body");
-  RunnerBox(*body, {1.8f, 2.f, 2.5f}, true, kRunnerBikeLayer)->center = {0, 1, 0.5f};
+  RunnerBox(*body, {1.8f, 2.f, 2.5f}, true, kRunnerBikeLayer)->SetCenter({0, 1, 0.5f});
   body->AddComponent<DinoCollisionObstacle>();
   body->AddComponent<DinoCollisionCollectible>();
   body->AddComponent<DinoCollisionAnimation>()->_dinoAnimator = dinoModel;

@@ -14,6 +14,7 @@
 #include "games/runner/pattern_layout.h"
 #include "games/runner/pool_object.h"
 #include "platform/engine/object.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/animator.h"
 
 #include "games/runner/basic_animation_controller.h"
@@ -108,7 +109,7 @@ void RegisterRunnerScenes();
 // ---- building blocks (tests build their own pieces with them) ----
 
 engine::GameObject* RunnerChild(engine::GameObject& parent, const std::string& name, engine::Vector3 local = {0, 0, 0});
-engine::physics::Collider* RunnerBox(engine::GameObject& o, engine::Vector3 size, bool trigger, int layer);
+engine::BoxCollider* RunnerBox(engine::GameObject& o, engine::Vector3 size, bool trigger, int layer);
 // An animator controller with the parameters the rider's animations use.
 std::shared_ptr<engine::ui::RuntimeAnimatorController> RiderAnimations();
 engine::ui::Animator* AddRiderAnimator(engine::GameObject& parent, const std::string& name = "Model");

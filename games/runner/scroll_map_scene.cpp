@@ -106,7 +106,7 @@ ScrollMapParts BuildScrollMap(GameObject& root, int slotCount) {
     auto* cage = slot->AddComponent<Cage>();
     cage->_lookToRight = right;
     auto* closed = RunnerChild(*slot, "Closed");
-    RunnerBox(*closed, {3, 3, 3}, false, kScrollMapCageLayer)->center = {0, 1.5f, 0};
+    RunnerBox(*closed, {3, 3, 3}, false, kScrollMapCageLayer)->SetCenter({0, 1.5f, 0});
     cage->_cage = closed;
     cage->_badge = RunnerChild(*slot, "Badge");
     cage->_renderer = RunnerChild(*slot, "Picture")->AddComponent<engine::sprites::SpriteRenderer>();

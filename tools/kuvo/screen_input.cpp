@@ -22,8 +22,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_driver.h"
-#include "platform/world/collider.h"
-#include "platform/world/physics.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "tools/kuvo/app_host.h"
 #include "tools/kuvo/console.h"
 
