@@ -16,6 +16,10 @@
 #include "platform/engine/resources.h"
 #include "screens/screen_templates.h"
 
+// The counting allocator below pairs malloc with free; the compiler cannot see that the
+// replaced operators pair up and warns at every inlined delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
