@@ -16,6 +16,10 @@
 #include "platform/engine/resources.h"
 #include "screens/screen_templates.h"
 
+// The counting allocator below pairs malloc with free; the compiler cannot see that the
+// replaced operators pair up and warns at every inlined delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
@@ -77,5 +81,35 @@ void BM_RunnerFrame(benchmark::State& state) {
   std::filesystem::remove_all(config.dataFolder, ec);
 }
 BENCHMARK(BM_RunnerFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
+
+namespace {
+
+// The engine's own frame with a handful of idle behaviours, to tell its allocations apart.
+class Idle : public engine::Behaviour {
+ public:
+  void Update() override {}
+};
+
+void BM_IdleEngineFrame(benchmark::State& state) {
+  engine::EngineConfig config;
+  config.dataFolder = std::filesystem::current_path() / "runner-bench-data";
+  engine::Engine::Initialize(config);
+  for (int i = 0; i < 50; ++i) engine::GameObject::Create("Idle")->AddComponent<Idle>();
+  for (int i = 0; i < 10; ++i) engine::Engine::Step(1.0 / 30);
+  long before = g_allocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    engine::Engine::Step(1.0 / 30);
+    ++frames;
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                                                static_cast<double>(frames ? frames : 1));
+  engine::Engine::ResetForTests();
+  std::error_code ec;
+  std::filesystem::remove_all(config.dataFolder, ec);
+}
+BENCHMARK(BM_IdleEngineFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

@@ -70,7 +70,11 @@ void PlayerController::Update() {
   if (auto* cam = _cameraTransform.get()) cam->SetLocalPosition(_camera);
   if (auto* rider = _playerTransform.get()) rider->SetLocalPosition(_smooth);
 
-  _onDistanceChange.Invoke(static_cast<int>(_runZ));
+  // Raised when the whole metres change (a raise costs its listeners' snapshot).
+  if (int metres = static_cast<int>(_runZ); metres != _lastMetres) {
+    _lastMetres = metres;
+    _onDistanceChange.Invoke(metres);
+  }
 
   if (_rampage) return;
   if (ProbeGround()) return;

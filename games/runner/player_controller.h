@@ -108,6 +108,7 @@ class PlayerController : public engine::Behaviour {
   float _speedBeforeCrash = 0;
   float _trackZ = 0;
   float _runZ = 0;
+  int _lastMetres = -1;
   float _velocity = 0;
   float _yOnLastFrameRamp = 0;
   float _tRampToContainer = 0;

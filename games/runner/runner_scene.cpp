@@ -22,6 +22,7 @@
 #include "games/runner/particle_systems_controller.h"
 #include "games/runner/pattern.h"
 #include "games/runner/pattern_controller.h"
+#include "games/runner/runner_cheats.h"
 #include "games/runner/pickup_collisions.h"
 #include "games/runner/player_camera_helper.h"
 #include "games/runner/player_controller.h"
@@ -353,6 +354,16 @@ ui::WindowPrefab HUDTemplate() {
               icon->AddComponent<engine::ui::CanvasGroup>();
               hud->_life.emplace_back(icon->AddComponent<ui::CanvasGroupAnimations>());
             }
+            // The testers' panel (it hides itself where cheats are not allowed).
+            auto* cheats = AddRect(w, "Cheats", Place::At({0.08f, 0.6f}, {120, 120}));
+            auto* cheat = cheats->AddComponent<CheatRunner>();
+            auto* toggle = RunnerChild(*cheats, "Enable")->AddComponent<engine::ui::Toggle>();
+            toggle->SetIsOnWithoutNotify(false);
+            cheat->_enableCheat = toggle;
+            cheat->_buttons = AddRect(*cheats, "Buttons", Place::Fill());
+            cheat->_currentSpeed = AddText(*cheat->_buttons, "Speed", Place::Fill());
+            cheat->_patternName = AddText(*cheat->_buttons, "Pattern", Place::Fill());
+            cheat->_invincbleText = AddText(*cheat->_buttons, "Invincible", Place::Fill());
             // The lost-life hearts rise over the lanes; they never catch a touch.
             auto* hearts = AddRect(w, "LostLife", Place::Band(0.2f, 0.4f));
             auto* lose = hearts->AddComponent<RunnerLoseHeartAnimation>();

@@ -2,6 +2,7 @@
 #include "core/audio/playlist_helper.h"
 #include "games/runner/cage.h"
 #include "games/runner/cage_controller.h"
+#include "games/runner/runner_cheats.h"
 #include "games/runner/runner_scene.h"
 #include "games/runner/scroll_map_controller.h"
 #include "games/runner/scroll_path.h"
@@ -79,6 +80,8 @@ ScrollMapParts BuildScrollMap(GameObject& root, int slotCount) {
   controller->_loading = RunnerLoadingTemplate();
   root.AddComponent<PlaylistHelper>();
   m.cages = root.AddComponent<CageController>();
+  // The testers' panel (it hides itself where cheats are not allowed).
+  RunnerChild(root, "Cheats")->AddComponent<CheatScrollMap>();
 
   constexpr float kSpacing = 15.f;
   auto* path = RunnerChild(root, "Path")->AddComponent<ScrollPath>();
