@@ -148,6 +148,7 @@ void RegisterHostCommands(Console& console, FrameDriver& frames) {
                    });
   RegisterAppCommands(console, frames);
   RegisterScreenshotCommands(console);
+  RegisterNurturingCommands(console);
 }
 
 std::filesystem::path DefaultDataFolder() {

@@ -70,6 +70,7 @@ class FrameDriver {
 void RegisterHostCommands(Console& console, FrameDriver& frames);
 void RegisterAppCommands(Console& console, FrameDriver& frames);
 void RegisterInspectCommand(Console& console);
+void RegisterNurturingCommands(Console& console);
 void RegisterScreenshotCommands(Console& console);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.

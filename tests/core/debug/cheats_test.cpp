@@ -8,6 +8,7 @@
 #include "framework/ui/kuvo_ui_content.h"
 #include "framework/ui/ui.h"
 #include "games/nurturing/game_manager.h"
+#include "games/nurturing/missions_controller.h"
 #include "games/orvinet/trail_end.h"
 #include "platform/engine/application.h"
 #include "platform/engine/prefs.h"
