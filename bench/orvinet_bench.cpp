@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "games/orvinet/decoration.h"
 #include "games/orvinet/object_generator.h"
@@ -18,7 +20,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/ui/camera.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 
 namespace {
 
@@ -122,7 +124,12 @@ void BM_WorldGen(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["chunks"] = chunks;
+  state.counters["chunks_per_s"] =
+      benchmark::Counter(static_cast<double>(chunks) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+  state.counters["workers"] = std::max(1u, std::thread::hardware_concurrency());
 }
-BENCHMARK(BM_WorldGen)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 30 and 60 units of view: the second holds about four times the chunks of the first.
+BENCHMARK(BM_WorldGen)->Arg(1)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

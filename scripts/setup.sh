@@ -11,6 +11,7 @@ PACKAGES=(
   libssl-dev openssl libcurl4-openssl-dev zlib1g-dev libcpp-httplib-dev
   libre2-dev liblz4-dev
   clang libclang-rt-14-dev
+  libbullet-dev
   protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libgrpc++-dev
   libcairo2-dev fonts-dejavu-core
 )

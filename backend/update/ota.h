@@ -111,6 +111,8 @@ class Ota : public ca::zepho::Singleton<Ota> {
   void ExecuteAfter(int milliseconds, std::function<void()> action);
 
   const std::string& host() const { return _host; }
+  // A channel is set (SetHost) and not shut down.
+  bool hasChannel() const { return channel != nullptr; }
   int attemptCount() const { return _attemptCount; }
   size_t queuedActions() const;
   size_t callsInFlight() const;

@@ -13,6 +13,7 @@
 #include "framework/ui/window.h"
 #include "framework/ui/window_layer.h"
 #include "framework/ui/window_layers.h"
+#include "games/runner/runner_scene.h"
 #include "platform/audio/audio_configuration.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/files.h"
@@ -105,6 +106,7 @@ void KuvoApp::RegisterContent(const fs::path& contentCatalog) {
       ArScenes::Register(document);
     }
   }
+  runner::RegisterRunnerScenes();
   // The start-up downloads the main scene by its key; the shell, the cards and the games
   // come back to it by its GUID: both names of the one address lead to the same scene.
   for (const char* key : {ui::screens::MAIN_SCENE.address, ui::screens::MAIN_SCENE.guid})

@@ -8,7 +8,7 @@
 #include "games/orvinet/obstacle.h"
 #include "games/orvinet/path_chunk.h"
 #include "games/orvinet/trail_end.h"
-#include "platform/world/physics.h"
+#include "platform/physics/physics.h"
 
 namespace ca::zepho::orvinet {
 

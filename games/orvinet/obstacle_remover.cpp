@@ -1,8 +1,8 @@
 #include "games/orvinet/obstacle_remover.h"
 
 #include "games/orvinet/obstacle.h"
-#include "platform/world/collider.h"
-#include "platform/world/physics.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 
 namespace ca::zepho::orvinet {
 

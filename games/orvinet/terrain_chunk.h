@@ -14,7 +14,7 @@
 #include "games/orvinet/threaded_data_requester.h"
 #include "platform/engine/object.h"
 #include "platform/world/material.h"
-#include "platform/world/mesh_collider.h"
+#include "platform/physics/collider.h"
 #include "platform/world/mesh_filter.h"
 
 namespace ca::zepho::orvinet {

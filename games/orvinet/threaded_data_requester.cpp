@@ -8,7 +8,7 @@
 
 namespace ca::zepho::orvinet {
 
-ThreadedDataRequester::~ThreadedDataRequester() { JoinAll(); }
+ThreadedDataRequester::~ThreadedDataRequester() { Stop(); }
 
 void ThreadedDataRequester::Awake() {
   if (!_current) _current = this;
@@ -16,11 +16,24 @@ void ThreadedDataRequester::Awake() {
 
 void ThreadedDataRequester::OnDestroy() {
   if (_current.get() == this) _current.reset();
-  JoinAll();
+  Stop();
   std::lock_guard lock(_queue->mutex);
   _queue->dataQueue.clear();
-  _backlog.clear();
   _outstanding = 0;
+}
+
+void ThreadedDataRequester::Stop() {
+  {
+    std::lock_guard lock(_queue->mutex);
+    _queue->stopping = true;
+    _queue->requests.clear();
+  }
+  _queue->wake.notify_all();
+  for (auto& t : _workers)
+    if (t.joinable()) t.join();
+  _workers.clear();
+  std::lock_guard lock(_queue->mutex);
+  _queue->stopping = false;
 }
 
 void ThreadedDataRequester::RequestData(std::function<Result()> generateData, Callback callback) {
@@ -29,7 +42,7 @@ void ThreadedDataRequester::RequestData(std::function<Result()> generateData, Ca
     engine::Debug::LogError("ThreadedDataRequester: no requester in the scene, the request is dropped");
     return;
   }
-  requester->Start({std::move(generateData), std::move(callback)});
+  requester->Start(std::move(generateData), std::move(callback));
 }
 
 void ThreadedDataRequester::RequestData(std::function<Result(engine::Vector2)> generateData, Callback callback,
@@ -38,67 +51,63 @@ void ThreadedDataRequester::RequestData(std::function<Result(engine::Vector2)> g
               std::move(callback));
 }
 
-void ThreadedDataRequester::Start(Request request) {
+void ThreadedDataRequester::Start(std::function<Result()> work, Callback callback) {
   ++_outstanding;
-  if (!_backlog.empty()) {
-    _backlog.push_back(std::move(request));
-    return;
+  size_t pending;
+  {
+    std::lock_guard lock(_queue->mutex);
+    _queue->requests.push_back({_nextRequest++, std::move(work), std::move(callback)});
+    pending = _queue->requests.size() + _queue->running;
   }
-  std::uint64_t worker = _nextWorker++;
-  try {
-    // The worker gets its own copy of the request; the queue is shared so that it stays
-    // valid for as long as any worker holds it.
-    _workers.emplace_back(worker, std::thread(&ThreadedDataRequester::DataThread, _queue, worker,
-                                              request.work, request.callback));
-  } catch (const std::system_error& e) {
-    engine::Debug::LogWarningFormat("ThreadedDataRequester: no thread for now ({}), the request waits", e.what());
-    _backlog.push_back(std::move(request));
-  }
-}
-
-void ThreadedDataRequester::StartBacklog() {
-  while (!_backlog.empty()) {
-    Request& next = _backlog.front();
-    std::uint64_t worker = _nextWorker++;
+  _queue->wake.notify_one();
+  const size_t limit = std::max(1u, std::thread::hardware_concurrency());
+  if (_workers.size() < limit && _workers.size() < pending) {
     try {
-      _workers.emplace_back(worker,
-                            std::thread(&ThreadedDataRequester::DataThread, _queue, worker, next.work, next.callback));
-    } catch (const std::system_error&) {
-      return;  // still refused: try again next frame
+      _workers.emplace_back(&ThreadedDataRequester::Worker, _queue);
+    } catch (const std::system_error& e) {
+      // The threads there are take the request; with none at all it waits for the next.
+      engine::Debug::LogWarningFormat("ThreadedDataRequester: no more threads for now ({})", e.what());
     }
-    _backlog.pop_front();
   }
 }
 
-void ThreadedDataRequester::DataThread(const std::shared_ptr<Queue>& queue, std::uint64_t worker,
-                                       const std::function<Result()>& generateData, Callback callback) {
-  ThreadInfo info{std::move(callback), nullptr, {}, worker};
-  try {
-    info.parameter = generateData();
-  } catch (const std::exception& e) {
-    info.error = e.what();
-  } catch (...) {
-    info.error = "unknown exception";
+void ThreadedDataRequester::Worker(const std::shared_ptr<Queue>& queue) {
+  std::unique_lock lock(queue->mutex);
+  for (;;) {
+    queue->wake.wait(lock, [&] { return queue->stopping || !queue->requests.empty(); });
+    if (queue->stopping) return;
+    Request request = std::move(queue->requests.front());
+    queue->requests.pop_front();
+    ++queue->running;
+    lock.unlock();
+    ThreadInfo info{std::move(request.callback), nullptr, {}, request.number};
+    try {
+      info.parameter = request.work();
+    } catch (const std::exception& e) {
+      info.error = e.what();
+    } catch (...) {
+      info.error = "unknown exception";
+    }
+    request.work = nullptr;
+    lock.lock();
+    --queue->running;
+    queue->dataQueue.emplace(info.worker, std::move(info));
+    queue->filed.notify_all();
   }
-  std::lock_guard lock(queue->mutex);
-  queue->dataQueue.push_back(std::move(info));
 }
 
 void ThreadedDataRequester::Update() {
   auto keep = shared_from_this();
-  std::deque<ThreadInfo> taken;
+  std::vector<ThreadInfo> taken;
   {
     std::lock_guard lock(_queue->mutex);
-    taken.swap(_queue->dataQueue);
+    auto& filed = _queue->dataQueue;
+    for (auto it = filed.find(_nextDelivery); it != filed.end(); it = filed.find(_nextDelivery)) {
+      taken.push_back(std::move(it->second));
+      filed.erase(it);
+      ++_nextDelivery;
+    }
   }
-  if (!taken.empty()) {
-    std::vector<std::uint64_t> finished;
-    finished.reserve(taken.size());
-    for (const auto& info : taken) finished.push_back(info.worker);
-    // Their result is queued, so these threads are at their very end.
-    JoinWorkers(finished);
-  }
-  StartBacklog();
   for (auto& info : taken) {
     if (_outstanding > 0) --_outstanding;
     if (!info.error.empty()) engine::Debug::LogErrorFormat("ThreadedDataRequester: the work failed: {}", info.error);
@@ -114,35 +123,14 @@ void ThreadedDataRequester::Update() {
   }
 }
 
-void ThreadedDataRequester::JoinWorkers(const std::vector<std::uint64_t>& finished) {
-  for (auto it = _workers.begin(); it != _workers.end();) {
-    if (std::find(finished.begin(), finished.end(), it->first) != finished.end()) {
-      if (it->second.joinable()) it->second.join();
-      it = _workers.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
-void ThreadedDataRequester::JoinAll() {
-  for (auto& [id, thread] : _workers)
-    if (thread.joinable()) thread.join();
-  _workers.clear();
-}
-
 void ThreadedDataRequester::WaitForWorkers() {
-  // Joined threads have queued their result; their queue entries stay for the next frame.
-  JoinAll();
-  while (!_backlog.empty()) {
-    size_t before = _backlog.size();
-    StartBacklog();
-    if (_backlog.size() == before && _workers.empty()) {
-      engine::Debug::LogErrorFormat("ThreadedDataRequester: {} requests still find no thread", before);
-      return;
-    }
-    JoinAll();
+  // Every request asked for so far has its result filed; the results stay for the next frame.
+  std::unique_lock lock(_queue->mutex);
+  if (_workers.empty() && !_queue->requests.empty()) {
+    engine::Debug::LogErrorFormat("ThreadedDataRequester: {} requests find no thread", _queue->requests.size());
+    return;
   }
+  _queue->filed.wait(lock, [&] { return _queue->requests.empty() && _queue->running == 0; });
 }
 
 size_t ThreadedDataRequester::QueuedResults() const {

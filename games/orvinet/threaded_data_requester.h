@@ -1,19 +1,24 @@
 #pragma once
-// Runs work off the main thread and brings each result back to it: every request gets a
-// worker thread of its own; the worker queues {callback, result} under the queue's lock, and
-// once per frame the main thread takes, under the same lock, every result queued at that
-// moment and runs the callbacks outside it, in queue order (the order the workers finished).
-// Results queued while the callbacks run wait for the next frame.
+// Runs work off the main thread and brings each result back to it: requests go to a pool of
+// at most the hardware's threads (started as requests come, never more than there are
+// requests); a worker files {callback, result} under the queue's lock by the request's
+// number, and once per frame the main thread takes, under the same lock, the results that
+// continue the run of delivered numbers and runs the callbacks outside it. Results thus come
+// back in the order they were asked for, whatever the threads' timing; one that is not ready
+// holds back those after it until a later frame.
 //
 // The work must only read data that nothing writes while it runs, and build its own objects;
 // engine objects are touched in the callbacks only.
 //
-// Lifetime: no worker outlives the requester. Destroying it waits for the running workers and
-// drops their results unseen, so no callback runs after the scene is gone.
+// Lifetime: no worker outlives the requester. Destroying it drops the requests not yet
+// started, waits for the running ones and drops their results unseen, so no callback runs
+// after the scene is gone.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -61,28 +66,30 @@ class ThreadedDataRequester : public engine::Behaviour {
   size_t Outstanding() const { return _outstanding; }
 
  private:
-  struct Queue {
-    mutable std::mutex mutex;
-    std::deque<ThreadInfo> dataQueue;
-  };
   struct Request {
+    std::uint64_t number = 0;
     std::function<Result()> work;
     Callback callback;
   };
+  struct Queue {
+    mutable std::mutex mutex;
+    std::condition_variable wake;  // a request came, or the pool stops
+    std::condition_variable filed;  // a result was filed
+    std::deque<Request> requests;
+    std::map<std::uint64_t, ThreadInfo> dataQueue;  // by request number
+    size_t running = 0;
+    bool stopping = false;
+  };
 
-  void Start(Request request);
-  void StartBacklog();
-  void JoinWorkers(const std::vector<std::uint64_t>& finished);
-  void JoinAll();
-  static void DataThread(const std::shared_ptr<Queue>& queue, std::uint64_t worker,
-                         const std::function<Result()>& generateData, Callback callback);
+  void Start(std::function<Result()> work, Callback callback);
+  void Stop();
+  static void Worker(const std::shared_ptr<Queue>& queue);
 
   static inline engine::Ref<ThreadedDataRequester> _current;
   std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
-  std::vector<std::pair<std::uint64_t, std::thread>> _workers;
-  // Requests whose thread the system refused for now; they start as others finish.
-  std::deque<Request> _backlog;
-  std::uint64_t _nextWorker = 1;
+  std::vector<std::thread> _workers;
+  std::uint64_t _nextRequest = 1;
+  std::uint64_t _nextDelivery = 1;
   size_t _outstanding = 0;
 };
 

@@ -2,6 +2,7 @@
 // The Orvinet game's trail end, energy and end of game, as far as the debug cheats drive
 // them: winning at the trail's end, or losing when the energy runs out.
 #include "games/game_manager_base.h"
+#include "games/orvinet/energy_controller.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
 
@@ -12,6 +13,22 @@ class GameManager : public GameManagerBase<GameManager> {
   // The world ends in water in front of the dinosaur. Set before the world is generated and
   // never changed after: the terrain reads it.
   bool _isUnderwater = false;
+  // The game-wide pause flag, and whether a run is being played.
+  bool _paused = false;
+  bool _playing = false;
+  // The pause was asked by the player; only another player request lifts it.
+  bool _userPaused = false;
+  engine::Event<bool> _onPause;
+  // Sets or lifts the pause: nothing while no run is played, and a player's pause stays
+  // unless this request overrides. (The pause popup is not built yet: togglePauseUI only
+  // goes with the request.)
+  void SetPause(bool pause, bool togglePauseUI, bool overridePause) {
+    (void)togglePauseUI;
+    if (!_playing || (_userPaused && !overridePause)) return;
+    _userPaused = overridePause && pause;
+    _paused = pause;
+    _onPause.Invoke(_paused);
+  }
   void End(bool win) { MarkEnded(win); }
 };
 
@@ -24,21 +41,6 @@ class EndTrailDinosaur : public engine::Behaviour {
 
  private:
   bool _endReached = false;
-};
-
-class EnergyController : public engine::Behaviour {
- public:
-  float _maximum = 100.f;
-  float _energy = 100.f;
-  // Raised with energy / maximum after every change.
-  engine::Event<float>& _onEnergyChanged() { return _energyChanged; }
-
-  // Energy = clamp(energy + delta, 0, maximum); reaching 0 while enabled ends the game as
-  // lost and disables the controller.
-  void AdjustEnergy(float delta);
-
- private:
-  engine::Event<float> _energyChanged;
 };
 
 }  // namespace ca::zepho::orvinet

@@ -1,7 +1,7 @@
 #include "games/orvinet/vehicle_path.h"
 
 #include "platform/engine/log.h"
-#include "platform/world/physics.h"
+#include "platform/physics/physics.h"
 
 namespace ca::zepho::orvinet {
 

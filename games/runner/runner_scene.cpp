@@ -32,6 +32,7 @@
 #include "games/runner/theme_data.h"
 #include "games/runner/timer.h"
 #include "games/runner/tuto_controller.h"
+#include "platform/audio/audio_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
@@ -352,11 +353,15 @@ ui::WindowPrefab HUDTemplate() {
               icon->AddComponent<engine::ui::CanvasGroup>();
               hud->_life.emplace_back(icon->AddComponent<ui::CanvasGroupAnimations>());
             }
-            auto* hearts = AddRect(w, "LostLife", Place::Fill());
+            // The lost-life hearts rise over the lanes; they never catch a touch.
+            auto* hearts = AddRect(w, "LostLife", Place::Band(0.2f, 0.4f));
             auto* lose = hearts->AddComponent<RunnerLoseHeartAnimation>();
+            float x = 0.25f;
             for (const char* lane : {"Left", "Centre", "Right"}) {
-              auto* h = AddImage(*hearts, lane, Place::Fill())->gameObject();
-              lose->_heartImages.emplace_back(h->AddComponent<engine::ui::CanvasGroup>());
+              auto* image = AddImage(*hearts, lane, Place::At({x, 0.5f}, {80, 80}));
+              image->SetRaycastTarget(false);
+              lose->_heartImages.emplace_back(image->gameObject()->AddComponent<engine::ui::CanvasGroup>());
+              x += 0.25f;
             }
           }};
 }
@@ -423,6 +428,16 @@ RunnerSceneParts BuildRunnerGame(GameObject& root, const RunnerContent& content)
   for (int layer : {kRunnerObstacleLayer, kRunnerPickupLayer}) engine::physics::Physics::IgnoreLayerCollision(layer, layer);
   engine::physics::Physics::IgnoreLayerCollision(kRunnerObstacleLayer, kRunnerPickupLayer);
   engine::physics::Physics::IgnoreLayerCollision(kRunnerBikeLayer, kRunnerBikeLayer);
+
+  // The game's sound groups, for a scene built without its sound template.
+  MotoAudioController bikeSounds;
+  for (const std::string& name :
+       {bikeSounds._changeLane, bikeSounds._collision, bikeSounds._hitGround, bikeSounds._slide, bikeSounds._reaction,
+        bikeSounds._jump, bikeSounds._idle, std::string("RampSound"), std::string("ObstacleSound"),
+        std::string("TokenSound"), std::string("PickSound"), std::string("DinoPowerReady"),
+        std::string("DinoPowerStart"), std::string("DinoPowerEnd")})
+    if (!engine::audio::AudioManager::HasSoundGroup(name))
+      engine::audio::AudioManager::CreateSoundGroup(name, {name == bikeSounds._idle ? 100.f : 0.5f}, "Sound");
 
   auto* gm = root.AddComponent<GameManager>();
   s.manager = gm;
@@ -563,7 +578,7 @@ RunnerContent SampleRunnerContent() {
 void RegisterRunnerScenes() {
   PatternLayout::RegisterType();
   PatternIndex::RegisterType();
-  engine::SceneManager::RegisterScene("Runner", [](engine::Scene&) {
+  engine::content::Addressables::RegisterScene("scene:Runner", "Runner", [](engine::Scene&) {
     RunnerContent content = SampleRunnerContent();
     GameObject::Instantiate("RunnerGame", [&](GameObject& root) { BuildRunnerGame(root, content); });
   });

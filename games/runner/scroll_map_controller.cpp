@@ -28,6 +28,20 @@ namespace ca::zepho::runner {
 using ui::UI;
 using ui::WindowLayers;
 
+namespace {
+// The pointer: the first finger on the screen, else the mouse. A finger lifting reads as
+// released at the place it left.
+bool PointerHeld(engine::Vector2& pos) {
+  if (engine::Input::touchCount() > 0) {
+    engine::Touch t = engine::Input::GetTouch(0);
+    pos = t.position;
+    return t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled;
+  }
+  if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0)) pos = engine::Input::mousePosition();
+  return engine::Input::GetMouseButton(0);
+}
+}  // namespace
+
 // ---- controller ----
 
 void ScrollMapController::Awake() {
@@ -149,8 +163,8 @@ engine::Routine ScrollCamHelper::Intro() {
 
 void ScrollCamHelper::Update() {
   if (!_dragAllowed || !_introDone) return;
-  bool held = engine::Input::GetMouseButton(0);
-  float y = engine::Input::mousePosition().y;
+  bool held = PointerHeld(_pointer);
+  float y = _pointer.y;
   float dt = engine::Time::deltaTime();
   if (held && !_wasHeld) {
     _lastDeltaY = y;
@@ -188,8 +202,8 @@ Cage* CageInputController::CageAt(engine::Vector2 screen) const {
 
 void CageInputController::Update() {
   if (!_handled || IsTouchOverUI::OverUI()) return;
-  bool held = engine::Input::GetMouseButton(0);
-  engine::Vector2 pos = engine::Input::mousePosition();
+  bool held = PointerHeld(_pointer);
+  engine::Vector2 pos = _pointer;
   if (held && !_wasDown) {
     _lastCageClicked = CageAt(pos);
     _tapPosition = pos;

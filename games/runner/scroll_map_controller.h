@@ -106,6 +106,7 @@ class ScrollCamHelper : public engine::Behaviour {
   float _startPos = 0;
   float _position = 0;
   bool _wasHeld = false;
+  engine::Vector2 _pointer{0, 0};
 };
 
 // Taps on cages: a short press that barely moves, released over the same cage.
@@ -131,6 +132,7 @@ class CageInputController : public engine::Behaviour {
   engine::Ref<class Cage> _lastCageClicked;
   engine::Vector2 _tapPosition{0, 0};
   float _tapTime = 0;
+  engine::Vector2 _pointer{0, 0};
 };
 
 // The reward windows: their parameter is (input lock action, lookToRight).

@@ -5,6 +5,7 @@
 #include "games/runner/runner_scene.h"
 #include "games/runner/scroll_map_controller.h"
 #include "games/runner/scroll_path.h"
+#include "platform/content/addressables.h"
 #include "platform/engine/scene.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/ui/camera.h"
@@ -120,7 +121,7 @@ ScrollMapParts BuildScrollMap(GameObject& root, int slotCount) {
 }
 
 void RegisterScrollMapScene() {
-  engine::SceneManager::RegisterScene("ScrollMap", [](engine::Scene&) {
+  engine::content::Addressables::RegisterScene("scene:ScrollMap", "ScrollMap", [](engine::Scene&) {
     GameObject::Instantiate("ScrollMap", [](GameObject& root) { BuildScrollMap(root, 6); });
   });
 }

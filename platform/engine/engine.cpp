@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "platform/engine/application.h"
@@ -114,13 +115,18 @@ struct EngineState {
   EngineConfig config;
   bool inFrame = false;
   bool paused = false;
-  std::vector<Behaviour*> updates, lates;
-  bool updatesDirty = false, latesDirty = false;
+  std::vector<Behaviour*> updates, lates, fixeds;
+  bool updatesDirty = false, latesDirty = false, fixedsDirty = false;
   bool iterating = false;
   std::vector<std::weak_ptr<Object>> startQueue;
   std::vector<std::weak_ptr<Object>> destroyQueue;
   Event<> onReset;
   Event<> onInputStep;
+  Event<> onFixedStep;
+  // Fixed steps run since time 0 (the fixed clock is steps × fixedDeltaTime, kept whole
+  // so that sums of frame times never drift against it).
+  std::int64_t fixedSteps = 0;
+  double fixedOrigin = 0;
 };
 EngineState& E() {
   static EngineState s;
@@ -154,6 +160,8 @@ std::vector<Behaviour*> AllBehaviours() {
 struct EngineFriend {
   static std::int64_t& UpdateSlot(Behaviour* b) { return b->_updateSlot; }
   static std::int64_t& LateSlot(Behaviour* b) { return b->_lateSlot; }
+  static std::int64_t& FixedSlot(Behaviour* b) { return b->_fixedSlot; }
+  static bool HasFixed(Behaviour* b) { return b->_hasFixedUpdate; }
   static bool HasUpdate(Behaviour* b) { return b->_hasUpdate; }
   static bool HasLate(Behaviour* b) { return b->_hasLateUpdate; }
   static bool& Started(Behaviour* b) { return b->_started; }
@@ -177,6 +185,7 @@ bool Engine::InFrame() { return E().inFrame; }
 bool Engine::paused() { return E().paused; }
 Event<>& Engine::onReset() { return E().onReset; }
 Event<>& Engine::onInputStep() { return E().onInputStep; }
+Event<>& Engine::onFixedStep() { return E().onFixedStep; }
 
 void Engine::RegisterBehaviour(Behaviour* b) {
   auto& e = E();
@@ -187,6 +196,10 @@ void Engine::RegisterBehaviour(Behaviour* b) {
   if (EngineFriend::HasLate(b) && EngineFriend::LateSlot(b) < 0) {
     EngineFriend::LateSlot(b) = static_cast<std::int64_t>(e.lates.size());
     e.lates.push_back(b);
+  }
+  if (EngineFriend::HasFixed(b) && EngineFriend::FixedSlot(b) < 0) {
+    EngineFriend::FixedSlot(b) = static_cast<std::int64_t>(e.fixeds.size());
+    e.fixeds.push_back(b);
   }
 }
 
@@ -205,6 +218,13 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
       e.lates[static_cast<size_t>(ls)] = nullptr;
     ls = -1;
     e.latesDirty = true;
+  }
+  auto& fs = EngineFriend::FixedSlot(b);
+  if (fs >= 0) {
+    if (static_cast<size_t>(fs) < e.fixeds.size() && e.fixeds[static_cast<size_t>(fs)] == b)
+      e.fixeds[static_cast<size_t>(fs)] = nullptr;
+    fs = -1;
+    e.fixedsDirty = true;
   }
 }
 
@@ -235,22 +255,23 @@ void Engine::InvokeHook(Object* target, const char* hook, const std::function<vo
 
 namespace {
 
-void RebuildSlots(std::vector<Behaviour*>& list, bool late) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (late) EngineFriend::LateSlot(list[i]) = static_cast<std::int64_t>(i);
-    else EngineFriend::UpdateSlot(list[i]) = static_cast<std::int64_t>(i);
-  }
+void RebuildSlots(std::vector<Behaviour*>& list, std::int64_t& (*slot)(Behaviour*)) {
+  for (size_t i = 0; i < list.size(); ++i) slot(list[i]) = static_cast<std::int64_t>(i);
 }
 
 void CompactLists() {
   auto& e = E();
   if (e.updatesDirty) {
     Compact(e.updates, e.updatesDirty, false);
-    RebuildSlots(e.updates, false);
+    RebuildSlots(e.updates, &EngineFriend::UpdateSlot);
   }
   if (e.latesDirty) {
     Compact(e.lates, e.latesDirty, true);
-    RebuildSlots(e.lates, true);
+    RebuildSlots(e.lates, &EngineFriend::LateSlot);
+  }
+  if (e.fixedsDirty) {
+    Compact(e.fixeds, e.fixedsDirty, false);
+    RebuildSlots(e.fixeds, &EngineFriend::FixedSlot);
   }
 }
 
@@ -282,6 +303,45 @@ void RunList(std::vector<Behaviour*>& list, const char* hook, F call) {
     Engine::InvokeHook(b, hook, [&] { call(b); });
   }
 }
+
+}  // namespace
+
+// The fixed steps this frame's scaled time holds. A frame with more than maximumDeltaTime of
+// them runs that many and moves the fixed clock's origin up to the frame's time, dropping
+// the rest.
+struct FixedStepper {
+  static void Run();
+};
+
+void FixedStepper::Run() {
+  auto& e = E();
+  const double step = Time::_fixedDeltaTime;
+  // A hair of slack, so that 3 frames of 1/30 s hold 5 steps of 0.02 s, not 4.
+  const double available = Time::_time - e.fixedOrigin + 1e-9;
+  std::int64_t due = static_cast<std::int64_t>(std::floor(available / step)) - e.fixedSteps;
+  const std::int64_t cap = std::max<std::int64_t>(1, static_cast<std::int64_t>(Time::_maximumDeltaTime / step + 1e-9));
+  bool dropped = due > cap;
+  if (dropped) due = cap;
+  const double frameDelta = Time::_deltaTime;
+  for (std::int64_t i = 0; i < due; ++i) {
+    ++e.fixedSteps;
+    Time::_fixedTime = e.fixedOrigin + static_cast<double>(e.fixedSteps) * step;
+    Time::_deltaTime = step;
+    Time::_inFixedStep = true;
+    CompactLists();
+    RunList(e.fixeds, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+    e.onFixedStep.Invoke();
+    Time::_inFixedStep = false;
+  }
+  Time::_deltaTime = frameDelta;
+  if (dropped) {
+    e.fixedOrigin = Time::_time;
+    e.fixedSteps = 0;
+    Time::_fixedTime = Time::_time;
+  }
+}
+
+namespace {
 
 void FlushDestroys() {
   auto& e = E();
@@ -317,6 +377,8 @@ void Engine::Step(double dt) {
   e.onInputStep.Invoke();
   CompactLists();
   RunStarts();
+  FixedStepper::Run();
+  CompactLists();
   RunList(e.updates, "Update", [](Behaviour* b) { b->Update(); });
   RoutineScheduler::RunFrameStep();
   CompactLists();
@@ -372,7 +434,14 @@ void Engine::ResetForTests() {
   Resources::ResetForTests();
   e.updates.clear();
   e.lates.clear();
-  e.updatesDirty = e.latesDirty = false;
+  e.fixeds.clear();
+  e.updatesDirty = e.latesDirty = e.fixedsDirty = false;
+  e.fixedSteps = 0;
+  e.fixedOrigin = 0;
+  Time::_fixedTime = 0;
+  Time::_fixedDeltaTime = 0.02;
+  Time::_maximumDeltaTime = 1.0 / 3.0;
+  Time::_inFixedStep = false;
   e.startQueue.clear();
   e.destroyQueue.clear();
   e.paused = false;

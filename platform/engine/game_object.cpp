@@ -142,7 +142,7 @@ void GameObject::ActivationPass(GameObject* root, bool activate) {
 }
 
 Component* GameObject::AttachComponent(std::shared_ptr<Component> c, bool isBehaviour, bool hasUpdate,
-                                       bool hasLateUpdate) {
+                                       bool hasLateUpdate, bool hasFixedUpdate) {
   if (_destroyed) {
     Debug::LogError("AddComponent on the destroyed object '" + _name + "'");
     return nullptr;
@@ -156,6 +156,7 @@ Component* GameObject::AttachComponent(std::shared_ptr<Component> c, bool isBeha
   auto* b = static_cast<Behaviour*>(c.get());
   b->_hasUpdate = hasUpdate;
   b->_hasLateUpdate = hasLateUpdate;
+  b->_hasFixedUpdate = hasFixedUpdate;
   if (UnderConstruction() || !activeInHierarchy()) return c.get();
   b->_awoken = true;
   Engine::InvokeHook(b, "Awake", [b] { b->Awake(); });

@@ -70,7 +70,7 @@ void Component::DestroyNow() {
 // ---- Behaviour ----
 
 Behaviour::~Behaviour() {
-  if (_updateSlot >= 0 || _lateSlot >= 0) Engine::UnregisterBehaviour(this);
+  if (_updateSlot >= 0 || _lateSlot >= 0 || _fixedSlot >= 0) Engine::UnregisterBehaviour(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {

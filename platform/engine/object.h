@@ -147,6 +147,8 @@ class Behaviour : public Component {
   virtual void OnEnable() {}
   virtual void Start() {}
   virtual void Update() {}
+  // Runs once per fixed physics step, before that step's simulation (see Engine::Step).
+  virtual void FixedUpdate() {}
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -171,8 +173,10 @@ class Behaviour : public Component {
   bool _started = false;
   bool _hasUpdate = true;
   bool _hasLateUpdate = true;
+  bool _hasFixedUpdate = false;
   std::int64_t _updateSlot = -1;
   std::int64_t _lateSlot = -1;
+  std::int64_t _fixedSlot = -1;
   bool _startQueued = false;
   bool _live = false;  // between OnEnable and OnDisable
 };
@@ -234,15 +238,38 @@ class Transform : public Component {
   // Grows with every change of this transform's local values or parent.
   std::uint64_t version() const { return _version; }
 
+  // One observer (the physics module) hears of each transform whose local values or parent
+  // changed since it last looked: `moved` once until it calls ClearMoveNote, `gone` when
+  // such a transform is destroyed before that. Either may be null.
+  using MoveObserver = void (*)(Transform*);
+  static void SetMoveObserver(MoveObserver moved, MoveObserver gone) {
+    _onMoved = moved;
+    _onGone = gone;
+  }
+  void ClearMoveNote() { _moveNoted = false; }
+  ~Transform() override;
+
  protected:
   virtual void OnLocalChanged() {}
+  // Records a change of local values or parent.
+  void Touch() {
+    ++_changeCount;
+    ++_version;
+    if (!_moveNoted && _onMoved) {
+      _moveNoted = true;
+      _onMoved(this);
+    }
+  }
 
  private:
   Vector3 _localPosition{0, 0, 0};
   Quaternion _localRotation = Quaternion::identity();
   Vector3 _localScale{1, 1, 1};
   static inline std::uint64_t _changeCount = 0;
+  static inline MoveObserver _onMoved = nullptr;
+  static inline MoveObserver _onGone = nullptr;
   std::uint64_t _version = 0;
+  bool _moveNoted = false;
 };
 
 // A node of the scene tree.
@@ -312,7 +339,8 @@ class GameObject final : public Object {
 
   GameObject() = default;
   static std::shared_ptr<GameObject> MakeObject(std::string name);
-  Component* AttachComponent(std::shared_ptr<Component> c, bool isBehaviour, bool hasUpdate, bool hasLateUpdate);
+  Component* AttachComponent(std::shared_ptr<Component> c, bool isBehaviour, bool hasUpdate, bool hasLateUpdate,
+                             bool hasFixedUpdate = false);
   void ReplaceTransform(std::shared_ptr<Transform> t);
   void RemoveComponent(Component* c);
   bool UnderConstruction() const;
@@ -348,13 +376,14 @@ T* GameObject::AddComponent(A&&... args) {
   } else {
     auto c = std::make_shared<T>(std::forward<A>(args)...);
     bool isBehaviour = std::is_base_of_v<Behaviour, T>;
-    bool hasUpdate = false, hasLate = false;
+    bool hasUpdate = false, hasLate = false, hasFixed = false;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
       // A hook left as the base's no-op is never scheduled.
       hasUpdate = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
       hasLate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+      hasFixed = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
     }
-    Component* added = AttachComponent(c, isBehaviour, hasUpdate, hasLate);
+    Component* added = AttachComponent(c, isBehaviour, hasUpdate, hasLate, hasFixed);
     return added ? c.get() : nullptr;
   }
 }

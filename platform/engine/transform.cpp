@@ -41,8 +41,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 ws = lossyScale();
   bool wasActive = self->activeInHierarchy();
   self->Reparent(newParent ? newParent->gameObject() : nullptr);
-  ++_changeCount;
-  ++_version;
+  Touch();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
@@ -115,22 +114,23 @@ bool Transform::IsChildOf(const Transform* other) const {
   return false;
 }
 
+Transform::~Transform() {
+  if (_moveNoted && _onGone) _onGone(this);
+}
+
 void Transform::SetLocalPosition(const Vector3& v) {
   _localPosition = v;
-  ++_changeCount;
-  ++_version;
+  Touch();
   OnLocalChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
   _localRotation = q;
-  ++_changeCount;
-  ++_version;
+  Touch();
   OnLocalChanged();
 }
 void Transform::SetLocalScale(const Vector3& v) {
   _localScale = v;
-  ++_changeCount;
-  ++_version;
+  Touch();
   OnLocalChanged();
 }
 
@@ -189,8 +189,7 @@ void Transform::CopyFrom(const Transform& other) {
   _localPosition = other._localPosition;
   _localRotation = other._localRotation;
   _localScale = other._localScale;
-  ++_changeCount;
-  ++_version;
+  Touch();
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 #include "platform/content/addressables.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 #include "platform/render/lighting.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"

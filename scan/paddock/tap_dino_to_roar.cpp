@@ -2,8 +2,8 @@
 
 #include "platform/device/screen.h"
 #include "platform/engine/log.h"
-#include "platform/world/collider.h"
-#include "platform/world/physics.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera_projection.h"
 #include "platform/touch/gestures.h"
 #include "platform/ui/animator.h"

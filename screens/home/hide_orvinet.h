@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/image.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 #include "screens/home/hide_target_base.h"
 
 namespace ca::zepho {

@@ -5,7 +5,7 @@
 #include "games/nurturing/care_scene_content.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 #include "screens/collection/collection_templates.h"
 #include "screens/home/auto_click_stats_button.h"
 #include "screens/home/dotw_icon.h"
@@ -15,6 +15,7 @@
 #include "screens/home/hide_orvinet.h"
 #include "screens/home/home_window.h"
 #include "screens/home/nurturing_acces.h"
+#include "screens/home/runner_acces.h"
 #include "screens/home/orvinet_manager.h"
 #include "screens/home/orvinet_marker.h"
 #include "screens/home/orvinet_kind_stats.h"
@@ -76,11 +77,19 @@ HideOrvinet* AddMarkerParts(GameObject& root, std::vector<engine::ui::Image*>& p
 engine::content::PrefabAsset AccessTemplate(const std::string& name, engine::Transform* centre,
                                            std::function<void(Marker&)> wire = {}) {
   engine::Ref<engine::Transform> target(centre);
-  return {name, [target, wire](GameObject& root) {
+  return {name, [target, wire, name](GameObject& root) {
             std::vector<engine::ui::Image*> pictures;
             HideOrvinet* hide = AddMarkerParts(root, pictures, 1);
             hide->SetTarget(target.get());
-            auto* access = root.AddComponent<NurturingAcces>();
+            NurturingAcces* access = nullptr;
+            if (name == "RunnerAcces") {
+              auto* runner = root.AddComponent<RunnerAcces>();
+              runner->_pulse = root.AddComponent<PulseAnimationController>();
+              runner->_pulse->_pulse = {"Pulse", [](GameObject& o) { HomeTemplates::BuildPulse(o); }};
+              access = runner;
+            } else {
+              access = root.AddComponent<NurturingAcces>();
+            }
             access->_image = pictures[0];
             access->_target = target;
             access->_hideTargetBase = hide;

@@ -9,7 +9,7 @@
 #include "platform/engine/input.h"
 #include "platform/render/camera_projection.h"
 #include "platform/ui/camera.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 #include "screens/home/marker.h"
 #include "screens/home/popup_shown.h"
 #include "screens/utilities/primary_pointer.h"

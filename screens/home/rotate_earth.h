@@ -7,7 +7,7 @@
 #include "platform/engine/maths.h"
 #include "platform/engine/object.h"
 #include "platform/ui/animation_curve.h"
-#include "platform/world/physics.h"
+#include "platform/physics/physics.h"
 #include "screens/home/marker.h"
 
 namespace ca::zepho {

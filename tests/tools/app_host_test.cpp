@@ -353,6 +353,20 @@ TEST_F(AppHostTest, TheCardsArShortcutsReachTheLabAndThePhotoModeAndItsPhotoIsSt
   for (const auto& e : fs::directory_iterator(root() / "data" / engine::NativeGallery::FOLDER / "Kuvo", ec))
     photos += e.path().extension() == ".png";
   EXPECT_EQ(photos, 1) << out;
+
+// The runner from the prompt: the tutorial with its swipes and the dinosaur button, a run
+// to its end by losing every life, then a cage bought on the scroll map with the run's tokens.
+TEST_F(AppHostTest, TheRunnerIsPlayableFromTheTutorialToTheScrollMap) {
+  StartBackend();
+  std::string out = Run(Options({"wait 2", "runner", "await GameStart 30", "tap Start", "await Tuto 60",
+                                 "swipe right", "wait 1", "await Tuto 60", "swipe left", "wait 1", "await Tuto 120",
+                                 "swipe up", "wait 1", "await Tuto 120", "wait 4", "await Tuto 120", "tap DinoButton",
+                                 "await End 400", "runner status", "tap ScrollMap", "await ScrollMapHUD 60", "wait 2",
+                                 "cage 0", "await RewardUnlock 10", "quit"}));
+  EXPECT_TRUE(InOrder(out, {"opening the tutorial run", "runner: 0 m, tokens 0, lives 3", "tapped", "Tuto",
+                            "dinosaur ready", "tapped", "powers rampage", "lives 2", "lives 1", "lives 0", "End",
+                            "tapped", "ScrollMapHUD", "cage 0 costs", "RewardUnlock"}))
+      << out;
 }
 
 }  // namespace

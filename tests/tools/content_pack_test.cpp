@@ -41,7 +41,7 @@ TEST_F(ContentPackTest, TheSampleCatalogueBecomesBundlesTheAppReads) {
     SCOPED_TRACE(name);
     fs::path file = out() / (name + ".bundle");
     std::string error;
-    auto bundle = engine::content::ReadBundleFile(file, false, 0, name, error);
+    auto bundle = engine::content::ReadBundleFile(file, engine::content::BundleEncoding::None, 0, name, error);
     ASSERT_NE(bundle, nullptr) << error;
     EXPECT_EQ(bundle->name(), name);
     EXPECT_EQ(bundle->addresses(), expected[name]);
@@ -51,7 +51,7 @@ TEST_F(ContentPackTest, TheSampleCatalogueBecomesBundlesTheAppReads) {
   std::string error;
   for (auto [bundle, address] : std::vector<std::pair<std::string, std::string>>{
            {"startup-main", "scene:Main"}, {"startup-hud", "hud:MenuHUD"}, {"startup-essential", "ui:Essential"}}) {
-    auto b = engine::content::ReadBundleFile(out() / (bundle + ".bundle"), false, 0, bundle, error);
+    auto b = engine::content::ReadBundleFile(out() / (bundle + ".bundle"), engine::content::BundleEncoding::None, 0, bundle, error);
     ASSERT_NE(b, nullptr) << bundle << ": " << error;
     EXPECT_TRUE(b->Contains(address)) << bundle;
   }
@@ -95,7 +95,7 @@ TEST_F(ContentPackTest, AnEntrysAssetsSizeAndCrcAreTakenAsGiven) {
   EXPECT_NE(result.warnings[0].find("crc"), std::string::npos) << result.warnings[0];
 
   std::string error;
-  auto withData = engine::content::ReadBundleFile(out() / "with-data.bundle", false, 0, "with-data", error);
+  auto withData = engine::content::ReadBundleFile(out() / "with-data.bundle", engine::content::BundleEncoding::None, 0, "with-data", error);
   ASSERT_NE(withData, nullptr) << error;
   EXPECT_EQ(withData->AssetData("data:Dino"), json::parse(R"({"id": "trex", "legs": 2})"));
   EXPECT_EQ(withData->addresses(), (std::set<std::string>{"data:Dino", "0123456789abcdef0123456789abcdef"}));

@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_driver.h"
 #include "tools/kuvo/app_host.h"
 #include "tools/kuvo/console.h"
@@ -107,10 +108,14 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
   });
   console.Register("text", "text PATH  - the text shown at a path (\"text Stats/List/Runner/Count\")", [](const std::vector<std::string>& args, std::ostream& out) {
     if (args.size() != 1) throw std::invalid_argument("text needs one path");
-    auto* target = FindOnScreen(args[0]);
-    auto text = target ? UiDriver::ReadText(PathOf(target)) : std::nullopt;
+    // The object found, not the first one of its path: siblings may share a name.
+    const engine::ui::Text* text = nullptr;
+    if (auto* target = FindOnScreen(args[0])) {
+      text = target->GetComponent<engine::ui::Text>();
+      if (!text) text = target->GetComponentInChildren<engine::ui::Text>(true);
+    }
     if (!text) throw std::runtime_error("no text at '" + args[0] + "'");
-    out << *text << "\n";
+    out << text->text() << "\n";
   });
   console.Register("network", "network wifi|mobile|none  - the device's network (\"network none\", then \"network wifi\")",
                    [](const std::vector<std::string>& args, std::ostream& out) {

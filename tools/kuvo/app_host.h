@@ -52,6 +52,8 @@ class FrameDriver {
  public:
   FrameDriver(int fps, bool realTime);
   void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
+  // A second watcher run after the first one.
+  void AddAfterFrame(std::function<void()> also) { _alsoAfterFrame = std::move(also); }
   double dt() const { return _dt; }
   bool realTime() const { return _realTime; }
   // One frame; false once the app asked to quit.
@@ -63,6 +65,7 @@ class FrameDriver {
   double _dt;
   bool _realTime;
   std::function<void()> _afterFrame;
+  std::function<void()> _alsoAfterFrame;
   std::chrono::steady_clock::time_point _next;
 };
 
@@ -72,6 +75,8 @@ void RegisterAppCommands(Console& console, FrameDriver& frames);
 void RegisterInspectCommand(Console& console);
 void RegisterNurturingCommands(Console& console);
 void RegisterScreenshotCommands(Console& console);
+// The runner's commands and its HUD printed to `out` as it changes.
+void RegisterRunnerCommands(Console& console, FrameDriver& frames, std::ostream& out);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);

@@ -147,6 +147,10 @@ TEST_F(VoboCmsTest, BothHostsFailingEndsTheFetchAndDeletesTheFolders) {
   EXPECT_EQ(cms->hostsAttempts(), 2);
   EXPECT_FALSE(FoldersExist());
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(VoboCMS::PREFERRED_HOST_KEY));
+  // Behind the error popup the client holds no channel that could reconnect.
+  ASSERT_NE(Zorlek::Ota::Instance(), nullptr);
+  EXPECT_FALSE(Zorlek::Ota::Instance()->hasChannel());
+  EXPECT_EQ(Zorlek::Ota::Instance()->callsInFlight(), 0u);
 }
 
 TEST_F(VoboCmsTest, AMissingRequiredFileFailsWithoutSwitching) {

@@ -174,7 +174,7 @@ TEST_F(CheatTest, TheGameCheatsEndGamesAndForceMissions) {
   panel->WinRace();
   EXPECT_TRUE(end->_reached());
   panel->LoseRace();
-  EXPECT_EQ(energy->_energy, 0.f);
+  EXPECT_EQ(energy->_energy(), 0.f);
   EXPECT_TRUE(orvinet->_ended());
   EXPECT_FALSE(orvinet->_won());
   EXPECT_FALSE(energy->enabled());

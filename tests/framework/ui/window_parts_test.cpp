@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 
 #include "framework/ui/back_button.h"
 #include "framework/ui/file_helper.h"
@@ -193,6 +194,38 @@ TEST(FileHelperTest, ALockedFileIsLockedAndAMissingOneIsNot) {
   EXPECT_TRUE(ca::zepho::FileHelper::IsFileLocked(file));
   ::close(fd);
   EXPECT_FALSE(ca::zepho::FileHelper::IsFileLocked(file));
+  std::filesystem::remove_all(dir);
+}
+
+// A reader's wait for a locked file ends when the writer lets go, and gives up after its
+// bound when the writer never does.
+TEST_F(WindowPartsTest, AReadersWaitForALockedFileIsBounded) {
+  using ca::zepho::FileHelper;
+  auto dir = MakeTempFolder("kuvo-lock");
+  auto file = dir / "kuvo-dino-list";
+  std::ofstream(file) << "[]";
+  for (bool writerLetsGo : {true, false}) {
+    SCOPED_TRACE(writerLetsGo ? "the writer lets go" : "the writer holds on");
+    int fd = ::open(file.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    auto gaveUp = std::make_shared<bool>(false);
+    auto* host = engine::GameObject::Create("Reader")->AddComponent<engine::Behaviour>();
+    auto wait = host->StartCoroutine(FileHelper::WaitWhileLocked(file, gaveUp));
+    Step(10);
+    EXPECT_TRUE(wait.IsRunning());
+    if (writerLetsGo) {
+      ::close(fd);
+      Step(2);
+      EXPECT_FALSE(wait.IsRunning());
+      EXPECT_FALSE(*gaveUp);
+      continue;
+    }
+    Step(FileHelper::MAX_LOCK_WAIT_FRAMES);
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_TRUE(*gaveUp);
+    ::close(fd);
+  }
   std::filesystem::remove_all(dir);
 }
 

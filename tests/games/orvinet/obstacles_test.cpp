@@ -17,8 +17,8 @@
 #include "games/orvinet/path_chunk.h"
 #include "games/orvinet/rotate_log_obstacle.h"
 #include "games/orvinet/trail_end.h"
-#include "platform/world/collider.h"
-#include "platform/world/physics.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "tests/games/orvinet/world_fixture.h"
 
 namespace ca::zepho::orvinet {

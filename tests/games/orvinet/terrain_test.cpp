@@ -9,7 +9,7 @@
 #include "games/orvinet/path_chunk.h"
 #include "games/orvinet/trail_end.h"
 #include "platform/engine/log.h"
-#include "platform/world/physics.h"
+#include "platform/physics/physics.h"
 #include "tests/games/orvinet/world_fixture.h"
 
 namespace ca::zepho::orvinet {

@@ -38,7 +38,7 @@ class ThreadedDataRequesterTest : public kuvo::testing::EngineTest {
   ThreadedDataRequester* _requester = nullptr;
 };
 
-TEST_F(ThreadedDataRequesterTest, ResultsQueuedBeforeAFrameAllArriveInThatFrameInQueueOrder) {
+TEST_F(ThreadedDataRequesterTest, ResultsArriveInTheOrderAskedForWhateverOrderTheWorkersFinishIn) {
   Gate gates[3];
   std::vector<int> delivered;
   std::vector<bool> onMainThread;
@@ -56,15 +56,16 @@ TEST_F(ThreadedDataRequesterTest, ResultsQueuedBeforeAFrameAllArriveInThatFrameI
         engine::Vector2(static_cast<float>(i), 0));
   }
   EXPECT_EQ(_requester->Outstanding(), 3u);
-  // Finishing order 1, 2, 0.
-  const int order[] = {1, 2, 0};
-  for (size_t k = 0; k < 3; ++k) {
-    gates[order[k]].open.set_value();
-    WaitQueued(k + 1);
-  }
-  EXPECT_TRUE(delivered.empty());
+  // Finishing order 1, 2, 0: the first result holds back the two after it.
+  gates[1].open.set_value();
+  gates[2].open.set_value();
+  WaitQueued(2);
   Step();
-  EXPECT_EQ(delivered, (std::vector<int>{101, 202, 0}));
+  EXPECT_TRUE(delivered.empty());
+  gates[0].open.set_value();
+  WaitQueued(3);
+  Step();
+  EXPECT_EQ(delivered, (std::vector<int>{0, 101, 202}));
   EXPECT_EQ(onMainThread, (std::vector<bool>{true, true, true}));
   EXPECT_EQ(_requester->Outstanding(), 0u);
 }
@@ -113,15 +114,18 @@ TEST_F(ThreadedDataRequesterTest, FailuresAreLoggedOnceAndTheOthersStillRun) {
 
 TEST_F(ThreadedDataRequesterTest, DestroyingTheRequesterWaitsForItsWorkersAndDropsTheirResults) {
   Gate gate;
+  std::promise<void> started;
   std::atomic<bool> workDone = false;
   bool called = false;
   ThreadedDataRequester::RequestData(
       [&] {
+        started.set_value();
         gate.opened.wait();
         workDone = true;
         return Result(std::make_shared<int>(5));
       },
       [&](Result) { called = true; });
+  started.get_future().wait();
   std::thread opener([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     gate.open.set_value();

@@ -8,7 +8,7 @@
 #include "games/orvinet/truck_orvinet.h"
 #include "games/orvinet/vehicle_path.h"
 #include "platform/engine/log.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 #include "tests/support/engine_fixture.h"
 
 namespace ca::zepho::orvinet {
@@ -230,7 +230,8 @@ TEST_F(PathGeneratorTest, TheHeightDropFollowsTheGroundAndReachesTheTrailKeeper)
   generator->_groundLayerMask = 1 << kGround;
   generator->Initialize(3);
   generator->RefreshPathHeights();
-  for (const Vector3& p : generator->_worldPoints()) EXPECT_NEAR(p.y, 2.5f, 1e-4f);
+  // Rays meet convex shapes to within a fraction of a millimetre.
+  for (const Vector3& p : generator->_worldPoints()) EXPECT_NEAR(p.y, 2.5f, 1e-3f);
   EXPECT_EQ(truck->_positions(), generator->_worldPoints());
   EXPECT_EQ(truck->_mainPathLastIndex(),
             static_cast<int>(generator->_vehicleMainPath()->_worldPoints().size()) - 1);

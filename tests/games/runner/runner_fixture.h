@@ -102,7 +102,7 @@ using runner::TokenTemplate;
 inline GameObject* Child(GameObject& parent, const std::string& name, Vector3 local = {0, 0, 0}) {
   return runner::RunnerChild(parent, name, local);
 }
-inline engine::physics::Collider* AddBox(GameObject& o, Vector3 size, bool trigger, int layer) {
+inline engine::BoxCollider* AddBox(GameObject& o, Vector3 size, bool trigger, int layer) {
   return runner::RunnerBox(o, size, trigger, layer);
 }
 inline engine::ui::Animator* AddAnimator(GameObject& parent, const std::string& name = "Model") {
@@ -114,7 +114,7 @@ inline ca::zepho::Ramp* AddRamp(float x, float startZ, float length, float heigh
   auto* o = GameObject::Create("Ramp");
   o->transform()->SetPosition({x, 0, startZ + length / 2});
   auto* box = AddBox(*o, {1.8f, height, length}, true, kObstacleLayer);
-  box->center = {0, height / 2, 0};
+  box->SetCenter({0, height / 2, 0});
   auto* ramp = o->AddComponent<ca::zepho::Ramp>();
   ramp->_anchor = Child(*o, "Anchor", {0, 0, -length / 2})->transform();
   ramp->_height = height;
@@ -130,7 +130,7 @@ inline runner::ObstacleCollision* AddObstacle(float x, float z, float height, fl
   auto* o = GameObject::Create("Obstacle");
   o->transform()->SetPosition({x, 0, z});
   auto* box = AddBox(*o, {1.8f, height, depth}, true, kObstacleLayer);
-  box->center = {0, height / 2, 0};
+  box->SetCenter({0, height / 2, 0});
   auto* obstacle = o->AddComponent<runner::ObstacleCollision>();
   obstacle->_collider = box;
   obstacle->_height = height;

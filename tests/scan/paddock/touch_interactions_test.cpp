@@ -10,7 +10,7 @@
 #include "platform/device/screen.h"
 #include "platform/engine/input.h"
 #include "platform/engine/resources.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 #include "screens/home/earth_pos_dotw.h"
 #include "screens/home/hide_dotw.h"
 #include "screens/home/hide_orvinet.h"

@@ -4,9 +4,8 @@
 
 #include <memory>
 
-#include "platform/world/collider.h"
-#include "platform/world/mesh_collider.h"
-#include "platform/world/physics.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ std::shared_ptr<Mesh> FlatQuad(float h) {
   return mesh;
 }
 
-class PhysicsTest : public kuvo::testing::EngineTest {
+class QueriesTest : public kuvo::testing::EngineTest {
  protected:
   MeshCollider* Ground(Vector3 position, int layer = 0, float h = 0) {
     auto* o = GameObject::Create("Ground");
@@ -32,7 +31,7 @@ class PhysicsTest : public kuvo::testing::EngineTest {
   }
 };
 
-TEST_F(PhysicsTest, ARayDownHitsTheMeshWhereItIsPlaced) {
+TEST_F(QueriesTest, ARayDownHitsTheMeshWhereItIsPlaced) {
   auto* ground = Ground({10, 2, 0});
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({10.5f, 20, 0.25f}, Vector3::down(), hit, 100));
@@ -45,7 +44,7 @@ TEST_F(PhysicsTest, ARayDownHitsTheMeshWhereItIsPlaced) {
   EXPECT_FALSE(Physics::Raycast({10.5f, 20, 0}, Vector3::up(), hit, 100));      // away from it
 }
 
-TEST_F(PhysicsTest, RaysSeeTheNearestColliderOnTheirMask) {
+TEST_F(QueriesTest, RaysSeeTheNearestColliderOnTheirMask) {
   Ground({0, 1, 0}, 11);
   auto* upper = Ground({0, 5, 0}, 3);
   RaycastHit hit;
@@ -56,7 +55,7 @@ TEST_F(PhysicsTest, RaysSeeTheNearestColliderOnTheirMask) {
   EXPECT_FALSE(Physics::Raycast({0, 20, 0}, Vector3::down(), hit, 100, 1 << 4));
 }
 
-TEST_F(PhysicsTest, QueriesFollowMovesActivityAndNewMeshes) {
+TEST_F(QueriesTest, QueriesFollowMovesActivityAndNewMeshes) {
   auto* ground = Ground({0, 0, 0});
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::down(), hit, 100));
@@ -83,7 +82,7 @@ TEST_F(PhysicsTest, QueriesFollowMovesActivityAndNewMeshes) {
   EXPECT_EQ(Physics::ActiveColliderCount(), 0u);
 }
 
-TEST_F(PhysicsTest, ScaledAndRotatedMeshesAreHitOnTheirTrueSurface) {
+TEST_F(QueriesTest, ScaledAndRotatedMeshesAreHitOnTheirTrueSurface) {
   auto* ground = Ground({0, 0, 0});
   ground->transform()->SetLocalScale({3, 1, 3});
   ground->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
@@ -92,7 +91,7 @@ TEST_F(PhysicsTest, ScaledAndRotatedMeshesAreHitOnTheirTrueSurface) {
   EXPECT_FALSE(Physics::Raycast({4.5f, 20, 0}, Vector3::down(), hit, 100));
 }
 
-TEST_F(PhysicsTest, PrimitivesAnswerRaysAndOverlaps) {
+TEST_F(QueriesTest, PrimitivesAnswerRaysAndOverlaps) {
   auto* ball = GameObject::Create("Ball");
   ball->transform()->SetPosition({0, 0, 5});
   auto* sphere = ball->AddComponent<SphereCollider>();
@@ -131,7 +130,7 @@ TEST_F(PhysicsTest, PrimitivesAnswerRaysAndOverlaps) {
   EXPECT_EQ(buffer[0], sphere);
 }
 
-TEST_F(PhysicsTest, OverlapsReachMeshTrianglesAndRespectMasks) {
+TEST_F(QueriesTest, OverlapsReachMeshTrianglesAndRespectMasks) {
   Ground({0, 0, 0}, 9);
   EXPECT_EQ(Physics::OverlapSphere({0.5f, 0.4f, 0}, 0.5f).size(), 1u);
   EXPECT_EQ(Physics::OverlapSphere({0.5f, 0.6f, 0}, 0.5f).size(), 0u);
@@ -139,7 +138,7 @@ TEST_F(PhysicsTest, OverlapsReachMeshTrianglesAndRespectMasks) {
   EXPECT_EQ(Physics::OverlapSphere({0.5f, 0.4f, 0}, 0.5f, 1 << 8).size(), 0u);
 }
 
-TEST_F(PhysicsTest, AFieldOfCollidersAnswersAfterMovesLayerChangesAndNewShapes) {
+TEST_F(QueriesTest, AFieldOfCollidersAnswersAfterMovesLayerChangesAndNewShapes) {
   std::vector<SphereCollider*> balls;
   for (int x = 0; x < 20; ++x) {
     for (int z = 0; z < 20; ++z) {

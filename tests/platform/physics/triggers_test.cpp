@@ -14,6 +14,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using engine::BoxCollider;
 using engine::physics::Collider;
 using engine::physics::Physics;
 using engine::physics::RaycastHit;
@@ -29,7 +30,7 @@ class Recorder : public engine::Behaviour, public engine::physics::ITriggerRecei
   void OnTriggerExit(Collider* other) override { Journal().push_back(name() + "-" + other->name()); }
 };
 
-class PhysicsTest : public EngineTest {
+class TriggersTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -39,9 +40,9 @@ class PhysicsTest : public EngineTest {
     auto* o = GameObject::Create(name);
     o->transform()->SetPosition(at);
     o->SetLayer(layer);
-    auto* c = o->AddComponent<Collider>();
-    c->size = size;
-    c->isTrigger = trigger;
+    auto* c = o->AddComponent<BoxCollider>();
+    c->SetSize(size);
+    c->SetIsTrigger(trigger);
     o->AddComponent<Recorder>();
     return c;
   }
@@ -52,7 +53,7 @@ class PhysicsTest : public EngineTest {
   }
 };
 
-TEST_F(PhysicsTest, TriggerContactsAreToldToBothSidesOnceWhenTheyBeginAndEnd) {
+TEST_F(TriggersTest, TriggerContactsAreToldToBothSidesOnceWhenTheyBeginAndEnd) {
   Collider* bike = Box("bike", {0, 0, 0}, {1, 1, 1}, true);
   Collider* token = Box("token", {0, 0, 5}, {1, 1, 1}, true);
   Box("wall", {0, 0, 5}, {1, 1, 1}, false);
@@ -80,7 +81,7 @@ TEST_F(PhysicsTest, TriggerContactsAreToldToBothSidesOnceWhenTheyBeginAndEnd) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"bike+token", "token+bike", "wall+token", "token+wall"}));
 }
 
-TEST_F(PhysicsTest, IgnoredLayerPairsNeverMeet) {
+TEST_F(TriggersTest, IgnoredLayerPairsNeverMeet) {
   Box("a", {0, 0, 0}, {1, 1, 1}, true, 3);
   Box("b", {0, 0, 0}, {1, 1, 1}, true, 4);
   Physics::IgnoreLayerCollision(4, 3);
@@ -92,7 +93,7 @@ TEST_F(PhysicsTest, IgnoredLayerPairsNeverMeet) {
   EXPECT_EQ(Take().size(), 2u);
 }
 
-TEST_F(PhysicsTest, ASweptSegmentFindsTheBoxesBelowNearestFirstWithinItsMaskAndLimit) {
+TEST_F(TriggersTest, ASweptSegmentFindsTheBoxesBelowNearestFirstWithinItsMaskAndLimit) {
   Collider* near = Box("near", {0, -0.5f, 3}, {2, 1, 2}, false, 8);  // top at y = 0
   Collider* far = Box("far", {0, -1.5f, 0}, {2, 1, 2}, true, 8);     // top at y = -1
   Box("side", {5, -0.5f, 0}, {2, 1, 2}, false, 8);                   // another lane

@@ -1,0 +1,113 @@
+// The physics module: a fixed step of a scene with the sample truck and 500 static colliders,
+// and 1,000 ray casts against it, beside the same casts made through Bullet's own API on a
+// world holding the same shapes.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "games/orvinet/orvinet_truck_content.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr int kStatics = 500;
+constexpr int kRays = 1000;
+
+// Where the i-th static collider stands: a 25 x 20 field of boxes and spheres.
+Vector3 Spot(int i) { return {static_cast<float>(i % 25) * 4.f - 50, 0.5f, static_cast<float>(i / 25) * 4.f - 40}; }
+Vector3 RayStart(int i) { return {static_cast<float>(i % 40) * 2.5f - 50 + 0.3f, 10, static_cast<float>(i / 40) * 3.2f - 40}; }
+
+void Scene() {
+  engine::Engine::Initialize(engine::EngineConfig{});
+  engine::Debug::SetMinimumPrintedLevel(engine::LogType::Error);
+  auto* ground = GameObject::Create("Ground");
+  ground->transform()->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
+  for (int i = 0; i < kStatics; ++i) {
+    auto* o = GameObject::Create("Static");
+    o->transform()->SetPosition(Spot(i));
+    if (i % 2) {
+      o->AddComponent<engine::SphereCollider>()->SetRadius(0.6f);
+    } else {
+      o->AddComponent<engine::BoxCollider>();
+    }
+  }
+  auto* truck = ca::zepho::orvinet::BuildTruck();
+  truck->transform()->SetPosition({1, 0.3f, 1});
+  for (int i = 0; i < 30; ++i) engine::Engine::Step(1.0 / 30);
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+  Scene();
+  for (auto _ : state) engine::Physics::Simulate(0.02f);
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+void BM_Raycasts(benchmark::State& state) {
+  Scene();
+  int hits = 0;
+  for (auto _ : state) {
+    hits = 0;
+    for (int i = 0; i < kRays; ++i) {
+      engine::RaycastHit hit;
+      hits += engine::Physics::Raycast(RayStart(i), Vector3::down(), hit, 20.f);
+    }
+    benchmark::DoNotOptimize(hits);
+  }
+  state.counters["hits"] = hits;
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_Raycasts)->Unit(benchmark::kMicrosecond);
+
+// The same field straight in Bullet: a collision world, the same shapes, closest-hit rays.
+void BM_RaycastsBareBullet(benchmark::State& state) {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world(&dispatcher, &broadphase, &config);
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  auto add = [&](std::unique_ptr<btCollisionShape> shape, Vector3 at) {
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(shape.get());
+    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+    world.addCollisionObject(o.get());
+    shapes.push_back(std::move(shape));
+    objects.push_back(std::move(o));
+  };
+  add(std::make_unique<btBoxShape>(btVector3(100, 0.5f, 100)), {0, -0.5f, 0});
+  for (int i = 0; i < kStatics; ++i) {
+    if (i % 2) {
+      add(std::make_unique<btSphereShape>(0.6f), Spot(i));
+    } else {
+      add(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)), Spot(i));
+    }
+  }
+  world.updateAabbs();
+  int hits = 0;
+  for (auto _ : state) {
+    hits = 0;
+    for (int i = 0; i < kRays; ++i) {
+      Vector3 s = RayStart(i);
+      btVector3 from(s.x, s.y, s.z), to(s.x, s.y - 20, s.z);
+      btCollisionWorld::ClosestRayResultCallback ray(from, to);
+      world.rayTest(from, to, ray);
+      hits += ray.hasHit();
+    }
+    benchmark::DoNotOptimize(hits);
+  }
+  state.counters["hits"] = hits;
+  for (auto& o : objects) world.removeCollisionObject(o.get());
+}
+BENCHMARK(BM_RaycastsBareBullet)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "screens/home/runner_acces.h"
+
+#include "core/analytics/analytics.h"
+#include "core/catalogue/dinosaur_database.h"
+#include "core/progress/game_progress.h"
+#include "framework/ui/ui.h"
+#include "platform/engine/application.h"
+#include "platform/engine/prefs.h"
+#include "screens/menu/menu_hud.h"
+
+namespace ca::zepho {
+
+void RunnerAcces::Show(float duration) {
+  NurturingAcces::Show(duration);
+  int stored = engine::PlayerPrefs::GetInt(DINO_COUNT, 0);
+  int count = static_cast<int>(DinosaurDatabase::_allDinos.size());
+  if (stored != count) engine::PlayerPrefs::SetInt(CLICKED_SHORTCUT_ONCE, 0);
+  bool clicked = engine::PlayerPrefs::GetInt(CLICKED_SHORTCUT_ONCE, 0) != 0;
+  if (stored == count && clicked) return;
+  if (auto* p = _pulse.get()) p->Init(transform());
+  _pulsed = true;
+  engine::PlayerPrefs::SetInt(DINO_COUNT, count);
+}
+
+void RunnerAcces::OnClick() {
+  engine::PlayerPrefs::SetInt(CLICKED_SHORTCUT_ONCE, 1);
+  NurturingAcces::OnClick();
+}
+
+const engine::content::AssetReference& RunnerAcces::SceneToOpen() const {
+  return GameProgress::_IsRunnerTutorialDone() ? _scrollmap : _tuto;
+}
+
+// No landscape and no setup window: the runner is played upright, straight from its scene.
+engine::Routine RunnerAcces::GameRoutine(ui::WindowReference /*loading*/, ui::WindowReference /*setup*/) {
+  engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::High);
+  Analytics::_gameStr = NEW_GAME;
+  auto open = ui::UI::Open(_loading);
+  co_await open;
+  if (auto* hud = ui::UI::GetWindow<ui::MenuHUD>()) hud->SetNewCurrentToggleButton(ui::MenuHUD::HUDButton::Games);
+  auto load = engine::content::Addressables::LoadSceneAsync(engine::content::ContentKey(SceneToOpen()),
+                                                            engine::LoadSceneMode::Single, true);
+  while (load.keepWaiting()) co_await engine::NextFrame();
+}
+
+}  // namespace ca::zepho

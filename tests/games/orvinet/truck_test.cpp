@@ -1,0 +1,232 @@
+// The sample truck on flat ground: it drives itself with its multiplier ramp, steers and
+// returns at the set shares, brakes against the throttle and holds still while paused; the
+// energy gauge drains, rises with eggs and falls with obstacle hits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "games/orvinet/energy_controller.h"
+#include "games/orvinet/input_manager.h"
+#include "games/orvinet/obstacle.h"
+#include "games/orvinet/orvinet_truck_content.h"
+#include "games/orvinet/trail_end.h"
+#include "games/orvinet/truck_orvinet.h"
+#include "games/orvinet/wheel_vehicle_simplified.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
+#include "tests/support/engine_fixture.h"
+
+namespace ca::zepho::orvinet {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+class TruckTestBase : public kuvo::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto* scene = GameObject::Create("Game");
+    _manager = scene->AddComponent<GameManager>();
+    _energy = scene->AddComponent<EnergyController>();
+    auto* ground = GameObject::Create("Ground");
+    ground->SetLayer(11);
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({500, 1, 500});
+    _truck = BuildTruck();
+    _vehicle = _truck->GetComponent<WheelVehicleSimplified>();
+    _input = _truck->GetComponent<InputManager>();
+    Step(20);  // settles on its springs
+  }
+  float Speed() const { return _vehicle->_speed(); }
+  // Steps until the next fixed step has run.
+  void FixedStep() { Step(1, 0.02); }
+
+  GameManager* _manager = nullptr;
+  EnergyController* _energy = nullptr;
+  GameObject* _truck = nullptr;
+  WheelVehicleSimplified* _vehicle = nullptr;
+  InputManager* _input = nullptr;
+};
+
+class TruckTest : public TruckTestBase {};
+
+TEST_F(TruckTest, ItDrivesItselfForwardWithTheMultiplierRampingFromOneToTwoOverEightSeconds) {
+  _input->SetThrottle(0);
+  Step(1);
+  EXPECT_TRUE(_input->_noThrottleInput());
+  EXPECT_FLOAT_EQ(_input->_throttle(), 1.f);
+  Step(120);  // 4 s
+  EXPECT_NEAR(_vehicle->_throttleMul(), 1.5f, 0.02f);
+  EXPECT_GT(Speed(), 2.f);
+  EXPECT_GT(_truck->transform()->position().z, 3.f);
+  EXPECT_NEAR(_truck->transform()->position().x, 0, 0.2f);
+  Step(150);  // past 8 s
+  EXPECT_FLOAT_EQ(_vehicle->_throttleMul(), 2.f);
+  // A counted hit restarts the ramp.
+  _energy->Init();
+  _energy->OnHitTaken();
+  EXPECT_FLOAT_EQ(_vehicle->_throttleMul(), 1.f);
+  Step(120);
+  EXPECT_NEAR(_vehicle->_throttleMul(), 1.5f, 0.02f);
+}
+
+TEST_F(TruckTest, SteeringTakesAFifthOfTheWayPerStepAndReturnsAThirdNearly) {
+  auto* front = _vehicle->_turnWheel[0].get();
+  _input->SetThrottle(0);
+  _input->SetSteering(1);
+  Step(1, 0.02);  // the input is taken in Update, after this frame's fixed step
+  FixedStep();
+  EXPECT_NEAR(front->steerAngle(), 6.f, 1e-4f);
+  FixedStep();
+  EXPECT_NEAR(front->steerAngle(), 10.8f, 1e-4f);
+  _input->SetSteering(0);
+  Step(1, 0.02);
+  float before = front->steerAngle();
+  FixedStep();
+  EXPECT_NEAR(front->steerAngle(), before * 0.7f, 1e-3f);
+  // Steering right while driving turns the truck right.
+  _input->SetSteering(1);
+  Step(150);
+  EXPECT_GT(_truck->transform()->position().x, 1.f);
+}
+
+TEST_F(TruckTest, PausedItHoldsEveryWheelWithTheHandBrake) {
+  _input->SetThrottle(0);
+  Step(60);
+  _manager->_paused = true;
+  FixedStep();
+  for (auto* w : _truck->GetComponentsInChildren<engine::WheelCollider>()) {
+    EXPECT_FLOAT_EQ(w->brakeTorque(), 100.f);
+    EXPECT_FLOAT_EQ(w->motorTorque(), 0.f);
+  }
+  EXPECT_FLOAT_EQ(_vehicle->_throttleMul(), 1.f);
+  Step(90);
+  EXPECT_LT(std::fabs(Speed()), 0.2f);
+}
+
+TEST_F(TruckTest, ReverseWhileRollingForwardBrakesAndDrivesBackwards) {
+  _input->SetThrottle(1);
+  Step(90);
+  ASSERT_GT(Speed(), 2.f);
+  _input->SetThrottle(-1);
+  Step(1, 0.02);
+  FixedStep();
+  for (auto& ref : _vehicle->_driveWheel) {
+    EXPECT_FLOAT_EQ(ref->brakeTorque(), 80.f);
+    EXPECT_LT(ref->motorTorque(), 0.f);
+  }
+  Step(150);
+  EXPECT_LT(Speed(), -0.5f);
+}
+
+TEST_F(TruckTest, NonFiniteInputNeverReachesTheTruck) {
+  _input->SetThrottle(0);
+  _input->SetSteering(NAN);
+  _input->SetThrottle(INFINITY);
+  Step(60);
+  Vector3 p = _truck->transform()->position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+  EXPECT_TRUE(_input->_noThrottleInput());
+  EXPECT_GT(Speed(), 0.5f);
+}
+
+TEST_F(TruckTest, TheGaugeDrainsEightySecondsAndLosesOnce) {
+  _energy->Init();
+  EXPECT_FLOAT_EQ(_energy->_energyRatio(), 1.f);
+  Step(30 * 79);
+  EXPECT_GT(_energy->_energy(), 0.f);
+  EXPECT_FALSE(_manager->_ended());
+  Step(40);
+  EXPECT_FLOAT_EQ(_energy->_energy(), 0.f);
+  EXPECT_TRUE(_manager->_ended());
+  EXPECT_FALSE(_manager->_won());
+  EXPECT_FALSE(_energy->enabled());
+}
+
+TEST_F(TruckTest, EggsAndHitsMoveTheGaugeWithinItsBounds) {
+  _manager->_paused = true;  // no drain
+  _energy->Init();
+  _energy->AdjustEnergy(-2);
+  _energy->CollectibleCollected();
+  EXPECT_FLOAT_EQ(_energy->_energy(), 40.f);
+  _energy->AdjustEnergy(-39);
+  _energy->OnHitTaken();
+  EXPECT_FLOAT_EQ(_energy->_energy(), 0.f);
+  EXPECT_TRUE(_manager->_ended());
+}
+
+TEST_F(TruckTest, DrivingIntoAnObstacleCostsEnergyOnceAndADecorationNothing) {
+  _manager->_paused = true;
+  _energy->Init();
+  _manager->_paused = false;
+  _manager->_playing = true;
+  auto* rock = GameObject::Create("Rock");
+  rock->transform()->SetPosition({0, 0.6f, 8});
+  rock->AddComponent<engine::BoxCollider>()->SetSize({3, 1.2f, 1});
+  rock->AddComponent<Obstacle>();
+  float before = _energy->_energy();
+  _input->SetThrottle(1);
+  Step(150);  // drives into it and is held there
+  float drained = 150 * (1.f / 30) * EnergyController::ENERGY_DECREASE_MUL;
+  EXPECT_NEAR(_energy->_energy(), before - drained - 2, 0.05f);
+}
+
+}  // namespace
+}  // namespace ca::zepho::orvinet
+
+namespace ca::zepho::orvinet {
+namespace {
+
+// The keeper on a straight trail of 40 points 1 unit apart along +z at trail height 0.5.
+class KeeperTest : public TruckTestBase {
+ protected:
+  void SetUp() override {
+    TruckTestBase::SetUp();
+    _keeper = GameObject::Create("Keeper")->AddComponent<TruckOrvinet>();
+    _keeper->_truck = _vehicle;
+    std::vector<Vector3> trail;
+    for (int i = 0; i < 40; ++i) trail.push_back({0, 0.5f, static_cast<float>(i)});
+    _keeper->Initialize(trail, 39);
+    _keeper->PlaceTruck(0);
+    _manager->_playing = true;
+  }
+  TruckOrvinet* _keeper = nullptr;
+};
+
+TEST_F(KeeperTest, AStuckTruckIsPutBackAfterFiveSecondsWithASilentPauseOfTwo) {
+  // Held still by its hand brake on the trail: stuck.
+  _manager->_paused = false;
+  Step(20);
+  EXPECT_FALSE(_keeper->_countdownActive());  // the first second shows nothing
+  Step(30);
+  EXPECT_TRUE(_keeper->_countdownActive());
+  EXPECT_TRUE(_keeper->_warningUturn());
+  EXPECT_EQ(_keeper->_countdownText(), "3");
+  int frames = StepUntil([&] { return _manager->_paused; }, 200);
+  ASSERT_GT(frames, 0);
+  EXPECT_NEAR(_keeper->_timeOutside(), 0, 1e-6f);
+  // A player pause taken meanwhile stays after the keeper's resume.
+  _manager->SetPause(true, true, true);
+  Step(75);
+  EXPECT_TRUE(_manager->_paused);
+  _manager->SetPause(false, true, true);
+  EXPECT_FALSE(_manager->_paused);
+}
+
+TEST_F(KeeperTest, OffTheTrailOnItsLeftShowsTheRightArrowAndRespawnsShortOfTheEnd) {
+  _manager->_paused = false;
+  _input->SetThrottle(0);
+  // Far to the left (-x) of the trail near its end, facing along it.
+  _vehicle->ResetTruck({-6, 0.2f, 36}, Vector3::forward());
+  Step(12);
+  EXPECT_EQ(_keeper->_warningSide(), 1);
+  EXPECT_FALSE(_keeper->_warningUturn());
+  ASSERT_GT(StepUntil([&] { return _manager->_paused; }, 200), 0);
+  EXPECT_NEAR(_vehicle->transform()->position().z, 29, 1e-3f);
+  EXPECT_NEAR(_vehicle->transform()->position().x, 0, 1e-3f);
+}
+
+}  // namespace
+}  // namespace ca::zepho::orvinet
