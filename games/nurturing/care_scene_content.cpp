@@ -32,7 +32,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/slider.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 #include "screens/cards/game_shortcut.h"
 #include "screens/collection/collection_templates.h"
 #include "screens/home/marker.h"

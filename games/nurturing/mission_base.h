@@ -13,7 +13,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 #include "platform/sprites/sprite_renderer.h"
-#include "platform/world/physics.h"
+#include "platform/physics/physics.h"
 
 namespace ca::zepho {
 class DinosaurAnimatorBlinks;

@@ -8,7 +8,7 @@
 #include "core/catalogue/asset_link.h"
 #include "games/nurturing/mission_base.h"
 #include "platform/render/decal_projector.h"
-#include "platform/world/collider.h"
+#include "platform/physics/collider.h"
 #include "screens/games/min_max.h"
 
 namespace engine::ui {

@@ -13,7 +13,7 @@
 #include "platform/engine/object.h"
 #include "platform/render/skin.h"
 #include "platform/world/mesh.h"
-#include "platform/world/mesh_collider.h"
+#include "platform/physics/collider.h"
 #include "platform/world/mesh_filter.h"
 
 namespace ca::zepho {
