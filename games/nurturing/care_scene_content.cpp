@@ -26,6 +26,7 @@
 #include "platform/render/lighting.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
+#include "platform/render/skin.h"
 #include "platform/render/volume.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/ui/animator.h"
@@ -607,8 +608,9 @@ void CareSceneContent::DressSampleBody(GameObject& modelRoot) {
   armature->transform()->SetAsFirstSibling();
   GameObject* spine = Child(*armature, "Spine");
   GameObject* tail = Child(*spine, "Tail", {0, 0, -1});
-  renderer->SetSkin(SampleBody());
-  renderer->bones = {spine->transform(), tail->transform()};
+  auto* skin = body->AddComponent<engine::render::Skin>();
+  skin->skinMesh = SampleBody();
+  skin->bones = {spine->transform(), tail->transform()};
 }
 
 void CareSceneContent::WireShortcut(GameShortcut& shortcut) {

@@ -155,11 +155,13 @@ void GameManager::Abort(const std::string& why) {
 
 void GameManager::End(bool win) {
   MarkEnded(win);
-  if (win && _dino) {
-    _newBadge = NextBadge(StoredBadge(_dino));
-    DinosaurDatabase::SetNurturingBadge(_dino, _newBadge);
+  // Before the start-up has taken the dinosaur (the testers' panel), the current one.
+  DinosaurOrvinet* dino = _dino ? _dino : dynamic_cast<DinosaurOrvinet*>(DinoSelection::_current());
+  if (win && dino) {
+    _newBadge = NextBadge(StoredBadge(dino));
+    DinosaurDatabase::SetNurturingBadge(dino, _newBadge);
   }
-  UI::OpenFromPrefab(&_end, std::any(win), {}, true, false);
+  if (_end.build) UI::OpenFromPrefab(&_end, std::any(win), {}, true, false);
 }
 
 }  // namespace ca::zepho::nurturing

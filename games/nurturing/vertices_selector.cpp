@@ -5,6 +5,7 @@
 #include "games/nurturing/game_manager.h"
 #include "games/nurturing/scene_dressing.h"
 #include "platform/engine/log.h"
+#include "platform/render/renderer.h"
 #include "scan/paddock/dinosaur_prefab_lab.h"
 
 namespace ca::zepho::nurturing {
@@ -39,8 +40,9 @@ bool VerticesSelector::Init() {
   engine::Transform* root = model ? model->transform() : nullptr;
   engine::Transform* n = root && root->childCount() > 0 ? root->GetChild(0) : nullptr;
   engine::Transform* r = n && n->childCount() > 0 ? n->GetChild(0) : nullptr;
-  _meshRenderer = model ? model->GetComponentInChildren<engine::render::SkinnedMeshRenderer>(true) : nullptr;
-  if (!n || !r || !_meshRenderer || !_meshRenderer->skin()) {
+  auto* renderer = model ? model->GetComponentInChildren<engine::render::SkinnedMeshRenderer>(true) : nullptr;
+  _meshRenderer = renderer ? renderer->GetComponent<engine::render::Skin>() : nullptr;
+  if (!n || !r || !_meshRenderer || !_meshRenderer->skinMesh) {
     engine::Debug::LogError("The dinosaur's model has no skinned body to place missions on");
     return false;
   }
@@ -98,7 +100,7 @@ VertexPtr VerticesSelector::CreateVertexData(int vertexIndex) const {
                                                                             : Vector3::zero();
   normal = normal.magnitude() <= 0.00001f ? Vector3::zero() : normal.normalized();
   engine::Transform* bone = nullptr;
-  const auto& weights = _meshRenderer->skin()->boneWeights();
+  const auto& weights = _meshRenderer->skinMesh->boneWeights();
   if (vertexIndex < static_cast<int>(weights.size())) {
     int b = weights[vertexIndex].boneIndex0;
     if (b >= 0 && b < static_cast<int>(_meshRenderer->bones.size())) bone = _meshRenderer->bones[b].get();

@@ -11,7 +11,7 @@
 
 #include "platform/engine/maths.h"
 #include "platform/engine/object.h"
-#include "platform/render/renderer.h"
+#include "platform/render/skin.h"
 #include "platform/world/mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/world/mesh_filter.h"
@@ -78,7 +78,8 @@ class VerticesSelector : public engine::Behaviour {
  private:
   VertexPtr CreateVertexData(int vertexIndex) const;
 
-  engine::Ref<engine::render::SkinnedMeshRenderer> _meshRenderer;
+  // The skin beside the model's skinned mesh renderer.
+  engine::Ref<engine::render::Skin> _meshRenderer;
   engine::Ref<DinosaurPrefabOrvinet> _dinoPrefab;
   std::vector<VertexPtr> _used;
   std::vector<VertexPtr> _filtered;

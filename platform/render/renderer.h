@@ -13,7 +13,6 @@
 #include "platform/engine/object.h"
 #include "platform/render/geometry.h"
 #include "platform/render/material.h"
-#include "platform/world/mesh.h"
 
 namespace engine::render {
 
@@ -60,23 +59,10 @@ class Mesh {
 };
 
 // A mesh deformed by bones and blend shapes. The blend-shape weights (0 to 100 by
-// convention, not clamped) belong to the renderer, one per blend shape of its mesh.
-//
-// The skin is the geometry the bones deform (vertices, normals, colours, bone weights and
-// bind poses); BakeMesh writes its current pose into a mesh, in the renderer's own space:
-// each vertex is the weighted sum of (bone's local-to-world x bind pose) applied to it, then
-// brought into the renderer's space; normals the same with directions, normalised. Weights
-// naming a bone that is missing or gone fall back to the renderer's own placement. Colours,
-// weights, bind poses, texture coordinates and triangles are copied; the bounds follow.
+// convention, not clamped) belong to the renderer, one per blend shape of its mesh. The
+// geometry its bones deform is the Skin beside it (skin.h).
 class SkinnedMeshRenderer : public Renderer {
  public:
-  const std::shared_ptr<engine::Mesh>& skin() const { return _skin; }
-  void SetSkin(std::shared_ptr<engine::Mesh> skin) { _skin = std::move(skin); }
-  // The bones, in the order the bone weights and bind poses index them.
-  std::vector<Ref<Transform>> bones;
-  // Fails (false, `mesh` untouched) without a skin.
-  bool BakeMesh(engine::Mesh& mesh) const;
-
   const std::shared_ptr<Mesh>& sharedMesh() const { return _mesh; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh);
   // Out-of-range indices read 0 and are not written.
@@ -87,7 +73,6 @@ class SkinnedMeshRenderer : public Renderer {
 
  private:
   std::shared_ptr<Mesh> _mesh;
-  std::shared_ptr<engine::Mesh> _skin;
   std::vector<float> _weights;
   bool _updateWhenOffscreen = false;
 };

@@ -149,6 +149,7 @@ void RegisterHostCommands(Console& console, FrameDriver& frames) {
                    });
   RegisterAppCommands(console, frames);
   RegisterScreenshotCommands(console);
+  RegisterNurturingCommands(console);
 }
 
 std::filesystem::path DefaultDataFolder() {

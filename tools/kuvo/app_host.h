@@ -73,6 +73,7 @@ class FrameDriver {
 void RegisterHostCommands(Console& console, FrameDriver& frames);
 void RegisterAppCommands(Console& console, FrameDriver& frames);
 void RegisterInspectCommand(Console& console);
+void RegisterNurturingCommands(Console& console);
 void RegisterScreenshotCommands(Console& console);
 // The runner's commands and its HUD printed to `out` as it changes.
 void RegisterRunnerCommands(Console& console, FrameDriver& frames, std::ostream& out);

@@ -12,8 +12,16 @@ class FoodHabitatTest : public NurturingTest {
     if (!Play(Dino(dino), Badge::Easy)) return nullptr;
     Missions()->ForceMission(0, false);
     Step(2);
-    auto* mission = Missions()->_openMissions().front();
-    return StartMission(mission) ? mission : nullptr;
+    // The food missions all stand on the head: the tap starts whichever marker it meets first.
+    auto* front = Missions()->_openMissions().front();
+    Face(front);
+    Touch(ScreenOf(front->transform()->position()));
+    if (StepUntil([] {
+          auto* m = Missions()->_currentMission();
+          return m && m->_isActive() && !Game()->_paused && Settled();
+        }, 200) < 0)
+      return nullptr;
+    return Missions()->_currentMission();
   }
   static std::string DietOf(nurturing::GameButton* b) {
     auto* food = dynamic_cast<nurturing::FoodButton*>(b);

@@ -77,7 +77,7 @@ TEST_F(VerticesTest, ToolMissionsAlternateFlanksAndKeepTheirDistanceWhileTheyCan
 
 TEST_F(VerticesTest, TheBakedPoseFollowsTheBonesAndKeepsTheColours) {
   ASSERT_TRUE(Play(Dino("Orv_M101"), Badge::Easy));
-  auto* renderer = Game()->_dinoPrefab->GetComponentInChildren<engine::render::SkinnedMeshRenderer>(true);
+  auto* renderer = Game()->_dinoPrefab->GetComponentInChildren<engine::render::Skin>(true);
   ASSERT_NE(renderer, nullptr);
   engine::Mesh rest;
   ASSERT_TRUE(renderer->BakeMesh(rest));
@@ -91,8 +91,8 @@ TEST_F(VerticesTest, TheBakedPoseFollowsTheBonesAndKeepsTheColours) {
   }
   EXPECT_EQ(lifted.colors().size(), static_cast<size_t>(lifted.vertexCount()));
   EXPECT_NEAR(lifted.bounds().size().y, 2.f, 1e-5f);
-  engine::render::SkinnedMeshRenderer bare;
-  EXPECT_FALSE(bare.BakeMesh(lifted)) << "no skin, nothing baked";
+  engine::render::Skin bare;
+  EXPECT_FALSE(bare.BakeMesh(lifted)) << "no skin mesh, nothing baked";
 }
 
 TEST_F(VerticesTest, ABodyWithoutVertexColoursEndsTheRunBackAtTheSetUp) {
@@ -100,10 +100,10 @@ TEST_F(VerticesTest, ABodyWithoutVertexColoursEndsTheRunBackAtTheSetUp) {
   engine::content::Addressables::RegisterTemplate(
       Dino("Orv_M101")->_prefabRef.RuntimeKey(), "Orv_M101", [](engine::GameObject& root) {
         ca::zepho::PaddockSampleContent::BuildModel(root, ca::zepho::PaddockSampleContent::ModelKind::Orvinet);
-        auto* body = root.GetComponentInChildren<engine::render::SkinnedMeshRenderer>(true);
-        auto skin = std::make_shared<engine::Mesh>(*body->skin());
+        auto* body = root.GetComponentInChildren<engine::render::Skin>(true);
+        auto skin = std::make_shared<engine::Mesh>(*body->skinMesh);
         skin->SetColors({});
-        body->SetSkin(skin);
+        body->skinMesh = skin;
       });
   ASSERT_FALSE(Load(Dino("Orv_M101"), Badge::Easy, false));
   ASSERT_GT(StepUntil([] { return UI::GetWindow<ca::zepho::SetupNurturing>() != nullptr; }), 0);
