@@ -2,6 +2,7 @@
 // The Orvinet game's trail end, energy and end of game, as far as the debug cheats drive
 // them: winning at the trail's end, or losing when the energy runs out.
 #include "games/game_manager_base.h"
+#include "core/catalogue/unlock_records.h"
 #include "games/orvinet/energy_controller.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
@@ -29,7 +30,19 @@ class GameManager : public GameManagerBase<GameManager> {
     _paused = pause;
     _onPause.Invoke(_paused);
   }
-  void End(bool win) { MarkEnded(win); }
+  static constexpr float HIGH_RANGE = 0.666f;
+  static constexpr float LOW_RANGE = 0.333f;
+  engine::Event<bool> _onEnd;
+  // The trophy of the last win of this run.
+  UnlockedOrvinetDino::Trophy _NewTrophy() const { return _newTrophy; }
+  // The trophy a win with this share of the energy left earns.
+  static UnlockedOrvinetDino::Trophy GradeTrophy(float ratio);
+  // Ends the run: a win grades the trophy by the energy left and stores it when it beats the
+  // current dinosaur's; then the run is frozen and the end announced.
+  void End(bool win);
+
+ private:
+  UnlockedOrvinetDino::Trophy _newTrophy = UnlockedOrvinetDino::Trophy::None;
 };
 
 class EndTrailDinosaur : public engine::Behaviour {

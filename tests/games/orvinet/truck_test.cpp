@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "games/orvinet/collectible_generator.h"
 #include "games/orvinet/energy_controller.h"
 #include "games/orvinet/input_manager.h"
 #include "games/orvinet/obstacle.h"
@@ -226,6 +227,65 @@ TEST_F(KeeperTest, OffTheTrailOnItsLeftShowsTheRightArrowAndRespawnsShortOfTheEn
   ASSERT_GT(StepUntil([&] { return _manager->_paused; }, 200), 0);
   EXPECT_NEAR(_vehicle->transform()->position().z, 29, 1e-3f);
   EXPECT_NEAR(_vehicle->transform()->position().x, 0, 1e-3f);
+}
+
+}  // namespace
+}  // namespace ca::zepho::orvinet
+
+namespace ca::zepho::orvinet {
+namespace {
+
+TEST(EggPlacementTest, EggsSplitThePathIntoEqualRuns) {
+  struct Case {
+    int points, eggs;
+    bool skipLast;
+    size_t placed;
+    int first, last;
+  } cases[] = {
+      {310, 30, true, 29, 10, 290},  // no egg at 300
+      {300, 22, true, 21, 13, 274},  // the main path's share of 30 beside a branch of 100
+      {100, 8, false, 8, 11, 89},    // the branch's share, all placed
+      {50, 1, true, 0, 0, 0},        // one egg with its last one skipped: none
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points);
+    auto indices = CollectibleGenerator::EggIndices(c.points, c.eggs, c.skipLast);
+    ASSERT_EQ(indices.size(), c.placed);
+    if (c.placed == 0) continue;
+    EXPECT_EQ(indices.front(), c.first);
+    EXPECT_EQ(indices.back(), c.last);
+  }
+}
+
+TEST_F(TruckTest, DrivingThroughAnEggCreditsItOnceAndHidesItFiveSecondsLater) {
+  _manager->_paused = true;
+  _energy->Init();
+  _energy->AdjustEnergy(-10);
+  _manager->_paused = false;
+  _manager->_playing = true;
+  auto* eggs = GameObject::Create("Eggs")->AddComponent<CollectibleGenerator>();
+  eggs->_controller = _energy;
+  eggs->_collectiblePrefab = {"Egg", [](GameObject& o) {
+                                auto* trigger = o.AddComponent<engine::SphereCollider>();
+                                trigger->SetIsTrigger(true);
+                                trigger->SetRadius(0.6f);
+                                o.AddComponent<OrvinetCollectible>();
+                              }};
+  eggs->InstantiateCollectibleOnPath({{0, 0.6f, 0}, {0, 0.6f, 6}, {0, 0.6f, 12}}, 1, false);
+  ASSERT_EQ(eggs->_collectibles().size(), 1u);
+  OrvinetCollectible* egg = eggs->_collectibles()[0].get();
+  EXPECT_NEAR(egg->transform()->position().z, 12, 1e-5f);  // 3 points / 2 runs: 1.5 rounds to even, 2
+  float before = _energy->_energy();
+  _input->SetThrottle(0);
+  ASSERT_GT(StepUntil([&] { return egg->_collided(); }, 300), 0);
+  EXPECT_NEAR(_energy->_energy(), before + 4, 0.5f);
+  Step(30 * 4);
+  EXPECT_TRUE(egg->gameObject()->activeSelf());
+  Step(40);
+  EXPECT_FALSE(egg->gameObject()->activeSelf());
+  eggs->ResetCollectible();
+  EXPECT_TRUE(egg->gameObject()->activeSelf());
+  EXPECT_FALSE(egg->_collided());
 }
 
 }  // namespace
