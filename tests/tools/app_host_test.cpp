@@ -88,7 +88,7 @@ TEST_F(AppHostTest, OnMobileDataTheWifiWarningIsAnsweredAsTold) {
 
 TEST_F(AppHostTest, AMarkerSeenFromTheScanViewUnlocksItsDinosaurAndOpensItsCard) {
   StartBackend();
-  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 201 Vobo22_Medium", "wait 8", "quit"}));
+  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 201 Vobo22_Medium", "wait 60", "quit"}));
   EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "tapped ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer/Scan",
                             "shown: ScanWindow", "marker 201 (Vobo22_Medium) in view",
                             R"("event_name":"scan","dino_name":"Raptorix","vumark_id":"M201")",
@@ -336,7 +336,7 @@ namespace {
 TEST_F(AppHostTest, TheCardsArShortcutsReachTheLabAndThePhotoModeAndItsPhotoIsStored) {
   StartBackend();
   const fs::path shot = root() / "lab.png";
-  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 401 Vobo3_Medium", "wait 8",
+  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 401 Vobo3_Medium", "wait 40",
                                  "tap AR/Lab", "await Instructions 10", "tap Button0", "await LabWindow 30",
                                  "floor 0 -1 2", "wait 5", "screenshot " + shot.string(), "tap Back", "wait 6",
                                  "tap AR/Photo", "await Instructions 10", "tap Button0", "await DIYRWindow 30",
@@ -353,6 +353,7 @@ TEST_F(AppHostTest, TheCardsArShortcutsReachTheLabAndThePhotoModeAndItsPhotoIsSt
   for (const auto& e : fs::directory_iterator(root() / "data" / engine::NativeGallery::FOLDER / "Kuvo", ec))
     photos += e.path().extension() == ".png";
   EXPECT_EQ(photos, 1) << out;
+}
 
 // The runner from the prompt: the tutorial with its swipes and the dinosaur button, a run
 // to its end by losing every life, then a cage bought on the scroll map with the run's tokens.

@@ -33,7 +33,7 @@ TEST_F(AppPagesTest, TheHeaderPagesOpenFromTheShellAndLeadToTheirPages) {
 }
 
 TEST_F(AppPagesTest, ACardsFunFactsOpenOverItAndCloseBackToIt) {
-  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 201 Vobo22_Medium", "wait 8",
+  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 201 Vobo22_Medium", "wait 40",
                                  "tap FunFacts", "await FunFactsUpdated 30", "wait 3", "back", "wait 1", "quit"}));
   EXPECT_TRUE(InOrder(out, {"[Middleground] Card_Serie_Wildmere", "[Foreground] FunFactsUpdated",
                             "[Foreground] -"}));

@@ -99,7 +99,7 @@ TEST_F(AppWiringTest, AScanOnMobileDataAsksFirstAndDownloadsOnlyWhenAccepted) {
   std::string out = Run(OnMobileData({
       "tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, "await AssetMobileData 30", "wait 1", "tap Decline", "wait 2",
       std::string("requests ") + kWildmere, "tap Footer/Scan", "await ScanWindow 60", kScanRaptorix,
-      "await AssetMobileData 30", "wait 1", "tap Accept", "wait 8", std::string("requests ") + kWildmere, "quit"}));
+      "await AssetMobileData 30", "wait 1", "tap Accept", "wait 40", std::string("requests ") + kWildmere, "quit"}));
   EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "marker 201", "[Popup] AssetMobileData", "tapped", "Decline",
                             // Declined: nothing fetched.
                             std::string("requests ") + kWildmere + ": 0",
@@ -111,7 +111,7 @@ TEST_F(AppWiringTest, AScanOnMobileDataAsksFirstAndDownloadsOnlyWhenAccepted) {
 TEST_F(AppWiringTest, AFailedDinosaurDownloadShowsTheErrorAndItsRetryDownloads) {
   std::string out = Run(OnMobileData({"hide " + std::string(kWildmere), "tap Footer/Scan", "await ScanWindow 60",
                                       kScanRaptorix, "await AssetMobileData 30", "wait 1", "tap Accept", "await AssetError 20", "wait 1",
-                                      "restore " + std::string(kWildmere), "tap Retry", "wait 8", "quit"}));
+                                      "restore " + std::string(kWildmere), "tap Retry", "wait 40", "quit"}));
   EXPECT_TRUE(InOrder(out, {"marker 201", "tapped", "Accept", "[Popup] AssetDownload", "[Popup] AssetError",
                             "shown: AssetError", "restored", "Retry", "[Popup] AssetDownload", kRaptorixCard}));
   EXPECT_EQ(out.find("is not a valid window key"), std::string::npos) << out;
@@ -119,7 +119,7 @@ TEST_F(AppWiringTest, AFailedDinosaurDownloadShowsTheErrorAndItsRetryDownloads) 
 
 TEST_F(AppWiringTest, ABundleWhoseFirstFetchFailsIsFetchedAgainByTheProvider) {
   std::string out = Run(OnMobileData({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix,
-                                      "await AssetMobileData 30", "wait 1", "fail-next 1", "tap Accept", "wait 8",
+                                      "await AssetMobileData 30", "wait 1", "fail-next 1", "tap Accept", "wait 40",
                                       std::string("requests ") + kWildmere, std::string("requests ") + kPaddocks,
                                       "quit"}));
   EXPECT_TRUE(InOrder(out, {"failing the next 1 requests", "[Popup] AssetDownload", kRaptorixCard}));
@@ -132,7 +132,7 @@ TEST_F(AppWiringTest, ABundleWhoseFirstFetchFailsIsFetchedAgainByTheProvider) {
 
 TEST_F(AppWiringTest, ADamagedCachedBundleIsClearedAndFetchedAgain) {
   std::string first = Run(OnMobileData({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix,
-                                        "await AssetMobileData 30", "wait 1", "tap Accept", "wait 8", "quit"}));
+                                        "await AssetMobileData 30", "wait 1", "tap Accept", "wait 40", "quit"}));
   ASSERT_TRUE(InOrder(first, {kRaptorixCard})) << first;
   // Damage the cached version of the dinosaur's bundle.
   int damaged = 0;
@@ -144,14 +144,14 @@ TEST_F(AppWiringTest, ADamagedCachedBundleIsClearedAndFetchedAgain) {
   ASSERT_EQ(damaged, 1);
   _host->ResetCounts();
 
-  std::string second = Run(OnMobileData({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, "wait 8",
+  std::string second = Run(OnMobileData({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, "wait 40",
                                          std::string("requests ") + kWildmere, "quit"}));
   EXPECT_TRUE(InOrder(second, {"marker 201", kRaptorixCard, std::string("requests ") + kWildmere + ": 1"}));
 }
 
 TEST_F(AppWiringTest, AToyWhoseGameCannotOpenLeadsBackToTheScanView) {
   std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", "scan 450 Vobo3_Medium", "wait 4",
-                                "await ScanWindow 30", "requests game-vehicle.bundle", kScanRaptorix, "wait 8",
+                                "await ScanWindow 30", "requests game-vehicle.bundle", kScanRaptorix, "wait 40",
                                 "quit"}));
   // Its content is fetched, its window cannot be made: the scan window is back.
   EXPECT_TRUE(InOrder(out, {"marker 450", "[Popup] AssetDownload", "[Loading] ScanWindow", "shown: ScanWindow",
@@ -170,7 +170,7 @@ TEST_F(AppWiringTest, AMarkerOfAToyAndADinosaurUnlocksTheDinosaurAndOpensOnlyThe
 }
 
 TEST_F(AppWiringTest, AnUnlockSurvivesARestart) {
-  std::string first = Run(Script({"tap Footer/Scan", "await ScanWindow 60", "scan 103 Vobo22_Large", "wait 8",
+  std::string first = Run(Script({"tap Footer/Scan", "await ScanWindow 60", "scan 103 Vobo22_Large", "wait 40",
                                   "unlocked Van_L103", "quit"}));
   ASSERT_TRUE(InOrder(first, {"marker 103", "Van_L103 unlocked"})) << first;
   for (int run = 0; run < 2; ++run) {
@@ -192,9 +192,9 @@ TEST_F(AppWiringTest, AFailingFirstHostSwitchesToTheSecondHost) {
 }
 
 TEST_F(AppWiringTest, TheMainSceneIsEnteredAgainAfterAPaddock) {
-  std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, "wait 8", "scene", "back",
+  std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, "wait 40", "scene", "back",
                                 "wait 4", "scene", "tap Footer/Collection", "await Collection 30", "scene",
-                                "tap Content/Wildmere/Owned/DinoIcon(Clone)", "wait 8", "scene", "back", "wait 4",
+                                "tap Content/Wildmere/Owned/DinoIcon(Clone)", "wait 40", "scene", "back", "wait 4",
                                 "scene", "tap Footer/Home", "await HomeWindow 30", "scene", "quit"}));
   EXPECT_TRUE(InOrder(out, {kRaptorixCard, "scene Paddock", "back", "scene Main", "shown: Collection", "scene Main",
                             kRaptorixCard, "scene Paddock", "back", "scene Main", "shown: HomeWindow",

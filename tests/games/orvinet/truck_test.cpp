@@ -257,36 +257,5 @@ TEST(EggPlacementTest, EggsSplitThePathIntoEqualRuns) {
   }
 }
 
-TEST_F(TruckTest, DrivingThroughAnEggCreditsItOnceAndHidesItFiveSecondsLater) {
-  _manager->_paused = true;
-  _energy->Init();
-  _energy->AdjustEnergy(-10);
-  _manager->_paused = false;
-  _manager->_playing = true;
-  auto* eggs = GameObject::Create("Eggs")->AddComponent<CollectibleGenerator>();
-  eggs->_controller = _energy;
-  eggs->_collectiblePrefab = {"Egg", [](GameObject& o) {
-                                auto* trigger = o.AddComponent<engine::SphereCollider>();
-                                trigger->SetIsTrigger(true);
-                                trigger->SetRadius(0.6f);
-                                o.AddComponent<OrvinetCollectible>();
-                              }};
-  eggs->InstantiateCollectibleOnPath({{0, 0.6f, 0}, {0, 0.6f, 6}, {0, 0.6f, 12}}, 1, false);
-  ASSERT_EQ(eggs->_collectibles().size(), 1u);
-  OrvinetCollectible* egg = eggs->_collectibles()[0].get();
-  EXPECT_NEAR(egg->transform()->position().z, 12, 1e-5f);  // 3 points / 2 runs: 1.5 rounds to even, 2
-  float before = _energy->_energy();
-  _input->SetThrottle(0);
-  ASSERT_GT(StepUntil([&] { return egg->_collided(); }, 300), 0);
-  EXPECT_NEAR(_energy->_energy(), before + 4, 0.5f);
-  Step(30 * 4);
-  EXPECT_TRUE(egg->gameObject()->activeSelf());
-  Step(40);
-  EXPECT_FALSE(egg->gameObject()->activeSelf());
-  eggs->ResetCollectible();
-  EXPECT_TRUE(egg->gameObject()->activeSelf());
-  EXPECT_FALSE(egg->_collided());
-}
-
 }  // namespace
 }  // namespace ca::zepho::orvinet

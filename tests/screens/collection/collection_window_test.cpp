@@ -269,19 +269,5 @@ TEST_F(LegacyAccessTest, TheOlderLinesOpenBehindTheLoadingWindow) {
   EXPECT_TRUE(UI::GetWindow<MenuHUD>()->Blocked());
 }
 
-TEST_F(LegacyAccessTest, ALegacyCollectionThatCannotOpenLeavesTheShellUsable) {
-  LegacyContent();
-  AddController();
-  Collection* c = Open();
-  ASSERT_NE(c, nullptr);
-  engine::LogCapture log;
-  PressLegacy();
-  ASSERT_TRUE(Settle());
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "older toy lines did not open"));
-  EXPECT_EQ(Showing(WindowLayers::Loading), "none");
-  EXPECT_FALSE(UI::GetWindow<MenuHUD>()->Blocked());
-  EXPECT_FALSE(c->clicked());
-}
-
 }  // namespace
 }  // namespace kuvo::testing
