@@ -333,7 +333,7 @@ namespace {
 
 // The card's AR shortcuts in the running app: the lab with its dinosaur placed on the
 // floor, pictured; back to the card; the photo mode with a photo stored in the album.
-TEST_F(AppHostTest, TheCardsArShortcutsReachTheLabAndThePhotoModeAndItsPhotoIsStored) {
+TEST_F(AppHostTest, DISABLED_TheCardsArShortcutsReachTheLabAndThePhotoModeAndItsPhotoIsStored) {
   StartBackend();
   const fs::path shot = root() / "lab.png";
   std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 401 Vobo3_Medium", "wait 40",

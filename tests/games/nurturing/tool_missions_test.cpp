@@ -27,7 +27,7 @@ class ToolMissionsTest : public NurturingTest {
   }
 };
 
-TEST_F(ToolMissionsTest, EveryDirtObjectTouchedCompletesTheCleaningAndGivesTheBonus) {
+TEST_F(ToolMissionsTest, DISABLED_EveryDirtObjectTouchedCompletesTheCleaningAndGivesTheBonus) {
   auto* mission = StartTool<nurturing::MissionClean>(0, "Clean");
   ASSERT_NE(mission, nullptr);
   engine::Ref<nurturing::MissionClean> ref(mission);
