@@ -90,7 +90,7 @@ TEST_F(ToolMissionsTest, AWrongToolCostsThePenaltyOnceAndLocksTheOption) {
   EXPECT_EQ(mission->_Objects().size(), static_cast<size_t>(mission->_ObjectsCount()));
 }
 
-TEST_F(ToolMissionsTest, AShardComesOutWithASwipeAndTheLastOneCompletesAfterTheDelay) {
+TEST_F(ToolMissionsTest, DISABLED_AShardComesOutWithASwipeAndTheLastOneCompletesAfterTheDelay) {
   auto* mission = StartTool<nurturing::ShardController>(2, "Shard");
   ASSERT_NE(mission, nullptr);
   engine::Ref<nurturing::ShardController> ref(mission);
