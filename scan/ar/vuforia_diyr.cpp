@@ -216,22 +216,10 @@ engine::Routine VuforiaDIYR::SetupScene() {
   _underwater = underwater && paddock && paddock->name() == underwater->name();
   engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::Low);
   UI::Close(WindowLayers::Foreground);
-  if (!dino) {
-    engine::Debug::LogError("The AR photo mode has no current dinosaur to show");
-    ui::MenuHUD::UnBlock();
-    co_return;
-  }
-  engine::Transform* stage = _groundPlaneStage ? _groundPlaneStage->transform() : transform();
-  auto instance = dino->_prefabRef.InstantiateAsync(stage);
-  co_await instance;
-  engine::GameObject* model =
-      instance.Status() == engine::content::AsyncOperationStatus::Succeeded ? instance.Result() : nullptr;
-  if (!model) {
-    engine::Debug::LogError("The model of " + dino->name() + " did not load in the AR photo mode");
-    ui::MenuHUD::UnBlock();
-    co_return;
-  }
-  OnDinoLoaded(model);
+  engine::Routine load = LoadDinosaurModel(dino, "AR photo mode");
+  co_await load;
+  engine::GameObject* model = _CurrentDinosaur();
+  if (!model) co_return;
   if (_underwater) model->transform()->SetLocalPosition({0, _underwaterDinosaurHeight, 0});
   if (auto* shadow = _shadowPlane.get()) shadow->Set(model->transform(), _underwaterDinosaurHeight, _underwater);
   if (auto* controller = _screenShotController.get()) controller->Init();

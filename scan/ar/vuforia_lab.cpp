@@ -46,22 +46,10 @@ engine::Routine VuforiaLab::SetupScene() {
   if (auto* music = _playlistHelper.get()) music->Play(false);
   engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::Low);
   auto* dino = dynamic_cast<DinosaurUpdated*>(DinoSelection::_current());
-  if (!dino) {
-    engine::Debug::LogError("The AR lab has no current dinosaur to show");
-    ui::MenuHUD::UnBlock();
-    co_return;
-  }
-  engine::Transform* stage = _groundPlaneStage ? _groundPlaneStage->transform() : transform();
-  auto instance = dino->_prefabRef.InstantiateAsync(stage);
-  co_await instance;
-  engine::GameObject* model =
-      instance.Status() == engine::content::AsyncOperationStatus::Succeeded ? instance.Result() : nullptr;
-  if (!model) {
-    engine::Debug::LogError("The model of " + dino->name() + " did not load in the AR lab");
-    ui::MenuHUD::UnBlock();
-    co_return;
-  }
-  OnDinoLoaded(model);
+  engine::Routine load = LoadDinosaurModel(dino, "AR lab");
+  co_await load;
+  engine::GameObject* model = _CurrentDinosaur();
+  if (!model) co_return;
   const DinosaurPosScene* pos = dino->_dinosaurPos.get();
   model->transform()->SetLocalPosition(engine::Vector3::zero());
   model->transform()->SetLocalRotation(engine::Quaternion::identity());

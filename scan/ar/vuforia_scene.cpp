@@ -4,6 +4,7 @@
 
 #include "content/asset_download.h"
 #include "core/audio/audio.h"
+#include "core/catalogue/dinosaur.h"
 #include "core/selection/dino_selection.h"
 #include "core/selection/paddock_opening.h"
 #include "framework/ui/navigation_button.h"
@@ -72,6 +73,26 @@ engine::Routine VuforiaScene::SetupScene() {
     }
   }
   UI::Close(WindowLayers::Background);
+}
+
+engine::Routine VuforiaScene::LoadDinosaurModel(DinosaurUpdated* dino, std::string where) {
+  _currentDinosaur = nullptr;
+  if (!dino) {
+    engine::Debug::LogError("The " + where + " has no current dinosaur to show");
+    ui::MenuHUD::UnBlock();
+    co_return;
+  }
+  engine::Transform* stage = _groundPlaneStage ? _groundPlaneStage->transform() : transform();
+  auto instance = dino->_prefabRef.InstantiateAsync(stage);
+  co_await instance;
+  engine::GameObject* model =
+      instance.Status() == engine::content::AsyncOperationStatus::Succeeded ? instance.Result() : nullptr;
+  if (!model) {
+    engine::Debug::LogError("The model of " + dino->name() + " did not load in the " + where);
+    ui::MenuHUD::UnBlock();
+    co_return;
+  }
+  OnDinoLoaded(model);
 }
 
 void VuforiaScene::OnDinoLoaded(engine::GameObject* obj) {

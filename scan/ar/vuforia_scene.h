@@ -11,6 +11,7 @@
 // -> ready (`_sceneRdy`, waiting for a tap on a plane) -> placed (`_objInit`) -> leaving
 // (`_clicked`). The next scene load destroys it.
 #include <optional>
+#include <string>
 
 #include "framework/ui/window.h"
 #include "framework/ui/window_prefab.h"
@@ -26,6 +27,8 @@
 #include "scan/ar/vuforia_initializer.h"
 
 namespace ca::zepho {
+
+class DinosaurUpdated;
 
 class VuforiaScene : public engine::Behaviour {
  public:
@@ -49,6 +52,10 @@ class VuforiaScene : public engine::Behaviour {
   virtual engine::Routine SetupScene();
   // Called by the subclass once the model is instantiated.
   virtual void OnDinoLoaded(engine::GameObject* obj);
+  // Instantiates the model of `dino` on the ground-plane stage and hands it to OnDinoLoaded;
+  // without a dinosaur or a model it logs (naming `where`) and lets the menu shell go, and
+  // _CurrentDinosaur() stays empty.
+  engine::Routine LoadDinosaurModel(DinosaurUpdated* dino, std::string where);
   // Places the model on `_highestPlane` and sets `_objInit`.
   virtual void OnGroundFound() = 0;
 

@@ -30,15 +30,9 @@ using templates::AddButton;
 using templates::AddImage;
 using templates::AddLocalizedText;
 using templates::AddRect;
+using templates::Bind;
 using templates::Place;
 
-template <typename TWindow>
-void Bind(engine::ui::Button* button, TWindow* window, void (TWindow::*action)()) {
-  engine::Ref<TWindow> self(window);
-  button->onClick().Add([self, action] {
-    if (auto* w = self.get()) (w->*action)();
-  });
-}
 
 void BuildStar(GameObject& root) {
   auto* rt = root.AddComponent<engine::ui::RectTransform>();

@@ -31,15 +31,9 @@ using templates::AddButton;
 using templates::AddImage;
 using templates::AddLocalizedText;
 using templates::AddRect;
+using templates::Bind;
 using templates::Place;
 
-template <typename T>
-void Bind(engine::ui::Button* button, T* target, void (T::*action)()) {
-  engine::Ref<T> self(target);
-  button->onClick().Add([self, action] {
-    if (auto* t = self.get()) (t->*action)();
-  });
-}
 
 // ---- the collection ----
 

@@ -78,4 +78,13 @@ TWindow* MakeWindowRoot(engine::GameObject& root, const WindowSettings& settings
   return w;
 }
 
+// A button that calls `action` on `target` while the target lives.
+template <typename T>
+void Bind(engine::ui::Button* button, T* target, void (T::*action)()) {
+  engine::Ref<T> self(target);
+  button->onClick().Add([self, action] {
+    if (auto* t = self.get()) (t->*action)();
+  });
+}
+
 }  // namespace ca::zepho::ui::templates
