@@ -339,7 +339,7 @@ TEST_F(AppHostTest, DISABLED_TheCardsArShortcutsReachTheLabAndThePhotoModeAndIts
   std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 401 Vobo3_Medium", "wait 40",
                                  "tap AR/Lab", "await Instructions 10", "tap Button0", "await LabWindow 30",
                                  "floor 0 -1 2", "wait 5", "screenshot " + shot.string(), "tap Back", "wait 6",
-                                 "tap AR/Photo", "await Instructions 10", "tap Button0", "await DIYRWindow 30",
+                                 "tap AR/Photo", "await Instructions 10", "tap Button0", "await DIYRWindow 30", "wait 2",
                                  "floor 0 -1 2", "wait 3", "tap Photo/Shutter", "wait 9", "quit"}));
   EXPECT_TRUE(InOrder(out, {"[Middleground] Card_Serie_Emberfall", "tapped", "AR/Lab", "[Middleground] LabWindow",
                             "floor tapped at 0 -1 2", "screenshot", "[Middleground] Card_Serie_Emberfall",

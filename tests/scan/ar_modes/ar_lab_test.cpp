@@ -7,9 +7,11 @@
 
 #include "platform/render/renderer.h"
 #include "platform/render/shader_globals.h"
+#include "platform/render/volume.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_driver.h"
 #include "scan/ar/ar_effect.h"
+#include "scan/ar/lab_effect_components.h"
 #include "scan/ar/laboratory.h"
 #include "scan/ar/overdraw_manager.h"
 #include "scan/ar/plane_dissolve.h"
@@ -269,6 +271,49 @@ TEST_F(ArLabTest, TheFirstStepWindowLeadsIntoTheLabWindowOrBackToTheCard) {
     UI::CloseInstant(WindowLayers::Loading);
     ASSERT_TRUE(Settle(false));
   }
+}
+
+TEST_F(ArLabTest, TheStandAloneEffectsPublishPulseAndPutThePipelineBack) {
+  // The heat point.
+  auto* point = GameObject::Create("Heat")->AddComponent<ca::zepho::ThermalCenterPoint>();
+  point->transform()->SetPosition({1, 2, 3});
+  Step();
+  EXPECT_EQ(engine::render::ShaderGlobals::GetVector(ca::zepho::ThermalCenterPoint::WorldPosition),
+            engine::Vector4(1, 2, 3, 0));
+
+  // The underwater aberration goes back and forth between its bounds, without end.
+  auto* volumeObject = GameObject::Create("Underwater");
+  volumeObject->SetActive(false);
+  auto* volume = volumeObject->AddComponent<engine::render::Volume>();
+  volume->profile = std::make_shared<engine::render::VolumeProfile>();
+  auto* aberration = volume->profile->Add<engine::render::ChromaticAberration>();
+  volumeObject->AddComponent<ca::zepho::UnderwaterPostProcessAnimation>();
+  volumeObject->SetActive(true);
+  float low = 10, high = -10;
+  for (int i = 0; i < 30 * 9; ++i) {
+    Step();
+    low = std::min(low, aberration->intensity);
+    high = std::max(high, aberration->intensity);
+  }
+  EXPECT_NEAR(low, 0.6f, 0.02f);
+  EXPECT_NEAR(high, 1.f, 0.02f);
+  Step(15);
+  EXPECT_GT(aberration->intensity, 0.6f);
+  EXPECT_LT(aberration->intensity, 1.f);
+
+  // The overdraw pass and masks are pipeline-wide: disabling the switch puts them back.
+  auto* enabler = GameObject::Create("Switch")->AddComponent<ca::zepho::OverdrawFeatureEnabler>();
+  enabler->_universalRendererData = std::make_shared<engine::render::RendererData>();
+  enabler->_overdrawRendererFeature = std::make_shared<engine::render::RendererFeature>();
+  enabler->_regularLayerMask = 0x7;
+  enabler->_overdrawLayerMask = 0x100;
+  enabler->EnableOverdraw();
+  EXPECT_EQ(enabler->_universalRendererData->opaqueLayerMask, 0x100);
+  EXPECT_TRUE(enabler->_overdrawRendererFeature->isActive);
+  enabler->SetEnabled(false);
+  EXPECT_EQ(enabler->_universalRendererData->opaqueLayerMask, 0x7);
+  EXPECT_EQ(enabler->_universalRendererData->transparentLayerMask, 0x7);
+  EXPECT_FALSE(enabler->_overdrawRendererFeature->isActive);
 }
 
 }  // namespace
