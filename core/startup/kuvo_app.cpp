@@ -9,6 +9,7 @@
 #include "core/startup/startup_scene.h"
 #include "framework/ui/kuvo_ui_content.h"
 #include "games/nurturing/care_scene_content.h"
+#include "games/orvinet/orvinet_scene_content.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/window.h"
 #include "framework/ui/window_layer.h"
@@ -95,6 +96,7 @@ void KuvoApp::RegisterContent(const fs::path& contentCatalog) {
   RegisterVideoTemplates();
   ScanViews::RegisterScanTemplates();
   nurturing::CareSceneContent::Register();
+  orvinet::OrvinetSceneContent::Register();
   // Every bundle the catalogue names it for loads through the app's provider and its queue.
   addressables::ZephoAssetBundleProvider::Install();
   const fs::path catalog = contentCatalog.empty() ? DefaultCatalog() : contentCatalog;

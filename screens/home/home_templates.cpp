@@ -3,6 +3,7 @@
 
 #include "framework/ui/canvas_group_animations.h"
 #include "games/nurturing/care_scene_content.h"
+#include "games/orvinet/orvinet_scene_content.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/physics/collider.h"
@@ -107,6 +108,7 @@ engine::content::PrefabAsset OrvinetMarkerTemplate(engine::Transform* centre) {
             for (auto* p : pictures) marker->_renderers.emplace_back(p);
             marker->_target = target;
             marker->_hideTargetBase = hide;
+            orvinet::OrvinetSceneContent::WireMarker(*marker);
           }};
 }
 
