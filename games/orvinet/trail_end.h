@@ -6,6 +6,8 @@
 #include "games/orvinet/energy_controller.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
+#include "platform/cameras/virtual_camera.h"
+#include "platform/physics/collider.h"
 
 namespace ca::zepho::orvinet {
 
@@ -45,8 +47,13 @@ class GameManager : public GameManagerBase<GameManager> {
   UnlockedOrvinetDino::Trophy _newTrophy = UnlockedOrvinetDino::Trophy::None;
 };
 
-class EndTrailDinosaur : public engine::Behaviour {
+class EndTrailDinosaur : public engine::Behaviour, public engine::ITriggerReceiver {
  public:
+  // The end camera of a world that ends in water.
+  engine::Ref<engine::cameras::VirtualCamera> _underWaterEndCamera;
+  // The truck staying in the holder's trigger reaches the end, once per scene, never while
+  // the game is paused.
+  void OnTriggerStay(engine::Collider* other) override;
   // Raised when the trail's end is reached; the game's end handling follows from it.
   static engine::Event<>& OnTrailEndReached();
   void Win();
