@@ -11,6 +11,7 @@ inline constexpr ui::ScreenAddress INSTRUCTIONS{"window:OrvinetInstructions", "8
 inline constexpr ui::ScreenAddress LOADING{"window:OrvinetLoading", "878e5283d93eef7477c1bade13e34027"};
 // The popup of a mission dinosaur's globe marker.
 inline constexpr ui::ScreenAddress SHORTCUT_POPUP{"window:OrvinetShortcutPopup", "6132bba56376822fbba06b074d0631ee"};
+inline constexpr ui::ScreenAddress QTE{"window:OrvinetQTE", "719ccfd3ced6937b0f2f2c3d6a19d371"};
 // The game's content label.
 inline constexpr const char* LABEL = "game-vehicle";
 }  // namespace ca::zepho::orvinet::addresses
