@@ -380,7 +380,7 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
                         props->_decorations = decorationTypes;
                         props->_obstaclesQuantity = 6;
                         props->_minDistInBetweenObs = 1;
-                        props->_pathClearingRadius = 2;
+                        props->_pathClearingRadius = 6;
                         props->_decorationDensity = 0.02f;
                         props->_ground = 1 << kGroundLayer;
                         chunk->_obstacleChunk = props;
