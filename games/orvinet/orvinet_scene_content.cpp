@@ -380,7 +380,7 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
                         props->_decorations = decorationTypes;
                         props->_obstaclesQuantity = 6;
                         props->_minDistInBetweenObs = 1;
-                        props->_pathClearingRadius = 2;
+                        props->_pathClearingRadius = 6;
                         props->_decorationDensity = 0.02f;
                         props->_ground = 1 << kGroundLayer;
                         chunk->_obstacleChunk = props;
@@ -432,6 +432,8 @@ void OrvinetSceneContent::Register() {
   reg(addresses::INSTRUCTIONS, "OrvinetInstructions", BuildInstructions);
   reg(addresses::LOADING, "OrvinetLoading", BuildLoading);
   reg(addresses::SHORTCUT_POPUP, "OrvinetShortcutPopup", BuildShortcutPopup);
+  reg(addresses::TOY_LOADING, "Toy_VehicleLoading", BuildLoading);
+  reg(addresses::TOY_SETUP, "Toy_VehicleStart", BuildSetup);
   // One game scene per paddock, under the keys the paddocks name.
   const std::pair<const char*, const char*> scenes[] = {{"orvinet:Paddock_Canyon", "bc812f6f0fcf7df1dcf4367566e523b7"},
                                                         {"orvinet:Paddock_Forest", "d07143725119e84154bcd1dc8e54e7a4"},
