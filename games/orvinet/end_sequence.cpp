@@ -44,17 +44,6 @@ EndTrailDinosaur* SceneHolder() { return GameObject::FindObjectOfType<EndTrailDi
 
 }  // namespace
 
-// ---- trail end ----
-
-void EndTrailDinosaur::OnTriggerStay(engine::Collider* other) {
-  if (_endReached || !other) return;
-  auto* manager = GameManager::Instance();
-  if (manager && manager->_paused) return;
-  if (other->gameObject()->layer() != kTruckLayer) return;
-  _endReached = true;
-  OnTrailEndReached().Invoke();
-}
-
 // ---- shake ----
 
 void ShakeHelper::Start() {
