@@ -30,6 +30,7 @@ namespace ca::zepho::orvinet {
 
 class MovingOrvinet;
 class ClickHandler;
+class DinosaurGenerator;
 
 // Camera shake on a virtual camera's noise channels: a strong profile for a moment, then
 // the hand-held profile again, re-applied every `_shakeTime` seconds for as long as the
@@ -78,7 +79,7 @@ class FlashHUD : public engine::Behaviour {
 
 // The cage dropped on the dinosaur: it closes the tap-timing window, stacks its own camera
 // first over the main camera and plays its drop, whose events shake the camera, freeze the
-// view and open the won end popup.
+// view and open the won end popup (`_end`, else the game manager's end popup).
 class EndCage : public engine::Behaviour {
  public:
   std::string _win = "CageDrop";
@@ -170,12 +171,12 @@ class SetupQTE : public ui::Window {
 class GameEndHandler : public engine::Behaviour {
  public:
   engine::Ref<engine::cameras::VirtualCamera> _cinemachineVirtualCamera;
-  // The trail-end dinosaur's holder: its model is spawned under it.
-  engine::Ref<EndTrailDinosaur> _dinosaurHolder;
+  // Spawns the trail-end dinosaur's holder and its model (without one: the scene's holder).
+  engine::Ref<DinosaurGenerator> _dinosaurGenerator;
   engine::Ref<engine::Transform> _vehicle;
   ui::WindowReference _qTE;
-  // The end popup the cage's drop opens when its template names none.
-  ui::WindowReference _endPopup;
+  // Given to a holder that has no under-water end camera of its own.
+  engine::Ref<engine::cameras::VirtualCamera> _underWaterEndCamera;
 
   void Awake() override;
   void HandleEndTrailReached();
@@ -190,9 +191,8 @@ class GameEndHandler : public engine::Behaviour {
 // The tap-timing window's template, registered under its address.
 void RegisterQTETemplate();
 // The scene's end: the end camera and the under-water one (both inactive until the end) and
-// the handler, which opens the tap-timing window and, after the cage's drop, `endPopup`
-// with the win flag.
-GameEndHandler* AddGameEndHandler(engine::GameObject& sceneRoot, EndTrailDinosaur& holder, engine::Transform& truck,
-                                  ui::WindowReference endPopup);
+// the handler, which opens the tap-timing window; the cage's drop then opens the game
+// manager's end popup with the win flag.
+GameEndHandler* AddGameEndHandler(engine::GameObject& sceneRoot, DinosaurGenerator* dinosaurs, engine::Transform& truck);
 
 }  // namespace ca::zepho::orvinet

@@ -33,8 +33,6 @@ using engine::GameObject;
 using engine::Vector3;
 using engine::audio::AudioManager;
 
-inline const std::string kEndPopupKey = "0e4d1c2b3a5f60718293a4b5c6d7e8f9";
-
 // The end popup: remembers the win flag it was opened with.
 class EndPopupProbe : public ui::Window {
  public:
@@ -52,13 +50,11 @@ class EndSequenceTest : public kuvo::testing::EngineTest {
     ui::KuvoUIContent::RegisterBuiltIn();
     ASSERT_NE(ui::UI::Instance(), nullptr);
     RegisterQTETemplate();
-    engine::content::Addressables::RegisterTemplate(kEndPopupKey, "EndPopup", [](GameObject& root) {
-      ui::templates::MakeWindowRoot<EndPopupProbe>(root, {});
-    });
     for (const char* s : {"GoodAnswer", "WrongAnswer", "CageDrop"}) AudioManager::CreateSoundGroup(s, {0.3f}, "Sound");
 
     auto* game = GameObject::Create("Game");
     _manager = game->AddComponent<GameManager>();
+    _manager->_end = {"EndPopup", [](GameObject& root) { ui::templates::MakeWindowRoot<EndPopupProbe>(root, {}); }};
     game->AddComponent<EnergyController>()->Init();
     _manager->_playing = true;
 
@@ -97,7 +93,7 @@ class EndSequenceTest : public kuvo::testing::EngineTest {
     _truck->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
     _truck->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
 
-    _handler = AddGameEndHandler(*game, *_holder, *_truck->transform(), ui::WindowReference(kEndPopupKey));
+    _handler = AddGameEndHandler(*game, nullptr, *_truck->transform());
     _ends = 0;
     EndTrailDinosaur::OnTrailEndReached().AddScoped(game, [this] { ++_ends; });
     Step(2);
