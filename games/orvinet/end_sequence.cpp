@@ -46,6 +46,15 @@ GameObject* SpawnedDinosaur(EndTrailDinosaur* holder) {
   return holder ? holder->gameObject() : nullptr;
 }
 
+// The cage of a tap handler, under the dinosaur's holder.
+EndCage* MakeCage(const engine::content::TemplateBuilder& build) {
+  if (!build) return nullptr;
+  auto* holder = SceneHolder();
+  auto* cage = GameObject::Create("EndCage", holder ? holder->transform() : nullptr);
+  build(*cage);
+  return cage->GetComponent<EndCage>();
+}
+
 }  // namespace
 
 // ---- shake ----
@@ -220,11 +229,7 @@ void ClickHandler::Init(MinMax valideArea) {
   _valideArea = valideArea;
   _rectTransform = GetComponent<engine::ui::RectTransform>();
   auto* holder = SceneHolder();
-  if (_endCagePrefab && !_endCage) {
-    auto* cage = GameObject::Create("EndCage", holder ? holder->transform() : nullptr);
-    _endCagePrefab(*cage);
-    _endCage = cage->GetComponent<EndCage>();
-  }
+  if (!_endCage) _endCage = MakeCage(_endCagePrefab);
   auto* dino = SpawnedDinosaur(holder);
   _dinoAnimator = dino ? dino->GetComponentInChildren<engine::ui::Animator>(true) : nullptr;
   if (auto* animator = _dinoAnimator.get()) animator->SetBool(Unlocked, true);
@@ -253,6 +258,41 @@ void ClickHandler::Update() {
   if (flash) flash->ActiveFlash();
   if (auto* shake = _shake.get()) shake->Shake(true);
   if (animator) animator->SetTrigger(Roar);
+}
+
+// ---- the other tap handler ----
+
+void OnWrongClickReceived::Init(MinMax valideArea) {
+  _valideArea = valideArea;
+  if (!_endCage) _endCage = MakeCage(_endCagePrefab);
+  auto* model = GameObject::FindObjectOfType<DinosaurPrefabOrvinet>();
+  _dinoAnimator = model ? model->gameObject()->GetComponentInChildren<engine::ui::Animator>(true) : nullptr;
+  _canvasGroup = GetComponentInParent<engine::ui::CanvasGroup>(true);
+  _rectTransform = GetComponent<engine::ui::RectTransform>();
+  _isInit = true;
+}
+
+void OnWrongClickReceived::Update() {
+  if (_isActive) {
+    _currentTime -= engine::Time::deltaTime();
+    const bool over = _currentTime <= 0;
+    const float k = Mathf::PingPong(engine::Time::time() * _speed, 1);
+    for (auto& ref : _imgs)
+      if (auto* i = ref.get()) i->SetColor(over ? Color::white() : Color::Lerp(Color::white(), _wrongClick, k));
+    if (over) _isActive = false;
+  }
+  auto* group = _canvasGroup.get();
+  if (!_isInit || !group || group->alpha() != 1.f || !PrimaryPointerDown()) return;
+  auto* marker = _rectTransform.get();
+  if (!marker) return;
+  const float x = marker->localPosition().x;
+  if (_valideArea.Min <= x && x <= _valideArea.Max) {
+    if (auto* cage = _endCage.get()) cage->Init();
+  } else if (!_isActive) {
+    _isActive = true;
+    _currentTime = FLASH_TIME;
+    if (auto* animator = _dinoAnimator.get()) animator->SetTrigger(Roar);
+  }
 }
 
 // ---- tap-timing window ----

@@ -18,6 +18,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/games/min_max.h"
@@ -146,6 +147,34 @@ class ClickHandler : public engine::Behaviour {
   engine::Ref<engine::ui::RectTransform> _rectTransform;
   engine::Ref<ShakeHelper> _shake;
   engine::Ref<FlashHUD> _flashHUD;
+};
+
+// A tap handler for a window built without ClickHandler and FlashHUD: it acts only while
+// the window is fully shown; a tap in the zone drops the cage, one outside makes the
+// dinosaur roar and flashes the images for 2 s.
+class OnWrongClickReceived : public engine::Behaviour {
+ public:
+  static inline const std::string Roar = "Roar";
+  std::vector<engine::Ref<engine::ui::Image>> _imgs;
+  engine::Color _wrongClick{1, 0.2f, 0.2f, 1};
+  engine::content::TemplateBuilder _endCagePrefab;
+  float _speed = 8;
+  static constexpr float FLASH_TIME = 2.f;
+
+  void Init(MinMax valideArea);
+  void Update() override;
+  bool _IsActive() const { return _isActive; }
+  EndCage* _EndCage() const { return _endCage.get(); }
+
+ private:
+  bool _isActive = false;
+  bool _isInit = false;
+  float _currentTime = 0;
+  MinMax _valideArea;
+  engine::Ref<engine::ui::Animator> _dinoAnimator;
+  engine::Ref<EndCage> _endCage;
+  engine::Ref<engine::ui::RectTransform> _rectTransform;
+  engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
 };
 
 // The tap-timing window: one frame after it starts, the zone gets a random width (a share

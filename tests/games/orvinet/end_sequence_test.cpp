@@ -22,6 +22,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/camera.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "scan/paddock/dinosaur_prefab_lab.h"
 #include "screens/templates/template_kit.h"
 #include "tests/support/engine_fixture.h"
@@ -278,6 +280,41 @@ TEST_F(EndSequenceTest, AWrongTapFlashesShakesAndRoarsOnceUntilTheFlashIsOver) {
   // Still no cage and no popup: tries are unlimited.
   EXPECT_FALSE(window->_clickHandler->_EndCage()->_Dropped());
   EXPECT_NE(GameObject::FindObjectOfType<SetupQTE>(), nullptr);
+}
+
+}  // namespace
+}  // namespace ca::zepho::orvinet
+
+namespace ca::zepho::orvinet {
+namespace {
+
+// The other tap handler on a window of its own: it acts only while the window is fully
+// shown, and a tap outside the zone roars and flashes for 2 s, once at a time.
+TEST_F(EndSequenceTest, TheOtherTapHandlerRoarsAndFlashesOnlyWhileItsWindowIsShown) {
+  auto* window = GameObject::Create("Window");
+  auto* group = window->AddComponent<engine::ui::CanvasGroup>();
+  group->SetAlpha(0.5f);
+  auto* marker = GameObject::Create("Marker", window->transform());
+  marker->AddComponent<engine::ui::RectTransform>();
+  auto* image = marker->AddComponent<engine::ui::Image>();
+  auto* handler = marker->AddComponent<OnWrongClickReceived>();
+  handler->_imgs = {image};
+  handler->Init({-50, 50});
+  marker->transform()->SetLocalPosition({120, 0, 0});
+  Tap();
+  EXPECT_FALSE(handler->_IsActive());  // fading in: no taps yet
+  group->SetAlpha(1);
+  Tap();
+  EXPECT_TRUE(handler->_IsActive());
+  EXPECT_TRUE(_animator->GetCurrentAnimatorStateInfo(0).IsName("Roar"));
+  bool flashed = false;
+  for (int i = 0; i < 20; ++i) {
+    Step(1);
+    flashed |= !(image->color() == engine::Color::white());
+  }
+  EXPECT_TRUE(flashed);
+  EXPECT_GT(StepUntil([&] { return !handler->_IsActive(); }, 60), 0);
+  EXPECT_EQ(image->color(), engine::Color::white());
 }
 
 }  // namespace
