@@ -40,13 +40,6 @@ struct HeaderTerms {
   static constexpr const char* WISHLIST_TITLE = "Wishlist/Title";
 };
 
-// The runner game's content label and scenes, as the runner's help topic starts it.
-struct RunnerLaunch {
-  static constexpr const char* LABEL = "game-runner";
-  static constexpr ScreenAddress TUTORIAL{"scene:RunnerTutorial", "cc3d57dac8265f04d117843d2e4fd148"};
-  static constexpr ScreenAddress SCROLL_MAP{"scene:RunnerScrollMap", "8b9cbe66c8511ad9ead2fbcab06e4a7f"};
-};
-
 void RegisterHeaderTemplates();
 
 }  // namespace ca::zepho::ui
