@@ -1,6 +1,5 @@
 #include "screens/header/header_templates.h"
 
-#include "games/runner/runner_addresses.h"
 #include "framework/ui/kuvo_ui_content.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
@@ -176,10 +175,9 @@ void BuildHelpWindow(GameObject& root) {
   help->_gameBtns.emplace_back(AddHelpTopic<HelpButton>(*gamesPage, "Orvinet", 0.7f, true)->gameObject());
   auto* runner = AddHelpTopic<OpenRunnerHelpPage>(*gamesPage, "Runner", 0.55f);
   runner->_loading = WindowReference(screens::BEHIND_HUD_LOADING.guid);
-  // The runner's scenes and label as the game registers them.
-  runner->_label = engine::content::AssetLabelReference(runner::addresses::LABEL);
-  runner->_tuto = engine::content::AssetReference(runner::addresses::GAME_SCENE.guid);
-  runner->_scrollmap = engine::content::AssetReference(runner::addresses::SCROLL_MAP_SCENE.guid);
+  runner->_label = engine::content::AssetLabelReference(RunnerLaunch::LABEL);
+  runner->_tuto = engine::content::AssetReference(RunnerLaunch::TUTORIAL.guid);
+  runner->_scrollmap = engine::content::AssetReference(RunnerLaunch::SCROLL_MAP.guid);
   help->_gameBtns.emplace_back(runner->gameObject());
   help->_gameBtns.emplace_back(AddHelpTopic<HelpButton>(*gamesPage, "Soundscape", 0.4f)->gameObject());
 }

@@ -13,6 +13,7 @@
 //   Wishlist: "Back", "Title", "Rows/WishlistedDino(Clone)" (each with "IconHolder", "Toy",
 //             "Name", "Delete"), the last wishlisted dinosaur first
 // The help topics' dialogs are data assets under "help/" (Help_<topic>).
+#include "games/runner/runner_addresses.h"
 #include "screens/screen_addresses.h"
 
 namespace ca::zepho::ui {
@@ -38,6 +39,13 @@ struct HeaderTerms {
   static constexpr const char* HELP_TITLE = "Help/Title";
   static constexpr const char* HELP_GAMES_TITLE = "Help/Games/Title";
   static constexpr const char* WISHLIST_TITLE = "Wishlist/Title";
+};
+
+// The runner game's content label and scenes, as the game registers them.
+struct RunnerLaunch {
+  static constexpr const char* LABEL = runner::addresses::LABEL;
+  static constexpr ScreenAddress TUTORIAL = runner::addresses::GAME_SCENE;
+  static constexpr ScreenAddress SCROLL_MAP = runner::addresses::SCROLL_MAP_SCENE;
 };
 
 void RegisterHeaderTemplates();

@@ -13,8 +13,6 @@ namespace ca::zepho {
 
 class RunnerAcces : public NurturingAcces {
  public:
-  RunnerAcces() { _label = engine::content::AssetLabelReference(runner::addresses::LABEL); }
-
   static inline const std::string CLICKED_SHORTCUT_ONCE = "RunnerAccesClicked";
   static inline const std::string DINO_COUNT = "DinoCount";
 

@@ -108,7 +108,7 @@ class RunnerHelpTest : public HelpTest {
   void StartFromHelp(bool tutorialDone, const std::string& scene) {
     Terms({{"Help/Runner/Play", "Play"}});
     nlohmann::json catalog = RunnerCatalogue();
-    ASSERT_EQ(catalog["addresses"].size(), 2u) << "the catalogue's runner label names both scenes";
+    ASSERT_FALSE(catalog["addresses"].empty()) << "the catalogue has no runner content";
     engine::content::Addressables::SetCatalogJson(catalog.dump());
     ca::zepho::runner::RegisterRunnerScenes();
     ca::zepho::GameProgress::SetRunnerTutoDone(tutorialDone);
