@@ -12,7 +12,11 @@
 #include "core/weekly/mission_of_the_week.h"
 #include "games/nurturing/game_manager.h"
 #include "games/nurturing/missions_controller.h"
+#include "framework/kit/collection_extensions.h"
+#include "framework/ui/ui.h"
 #include "games/orvinet/trail_end.h"
+#include "platform/engine/log.h"
+#include "screens/games/game_windows.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/animator.h"
@@ -29,6 +33,7 @@ namespace ca::zepho {
 
 using engine::Application;
 using engine::GameObject;
+using engine::operator co_await;
 
 namespace {
 template <typename T>
@@ -208,6 +213,44 @@ void CheatOrvinet::WinRace() {
 }
 void CheatOrvinet::LoseRace() {
   if (auto* energy = Single<orvinet::EnergyController>()) energy->AdjustEnergy(-1000);
+}
+
+void orvinet::CheatOrvinetDinoSelection::OpenJungle() { Launch(_jungle.get(), false); }
+void orvinet::CheatOrvinetDinoSelection::OpenMountain() { Launch(_mountain.get(), false); }
+void orvinet::CheatOrvinetDinoSelection::OpenDesert() { Launch(_desert.get(), false); }
+// Dinosaurs met under water drive in the jungle's scene.
+void orvinet::CheatOrvinetDinoSelection::OpenUnderwater() { Launch(_jungle.get(), true); }
+
+void orvinet::CheatOrvinetDinoSelection::Launch(Paddock* paddock, bool forceWaterDino) {
+  StartCoroutine(LoadRoutine(paddock, forceWaterDino));
+}
+
+engine::Routine orvinet::CheatOrvinetDinoSelection::LoadRoutine(Paddock* paddock, bool forceWaterDino) {
+  std::vector<DinosaurBase*> series;
+  if (DinosaurDatabase::_orvinet) series = DinosaurDatabase::_orvinet->_dinosaurs2();
+  DinosaurBase* dino = nullptr;
+  if (forceWaterDino) {
+    Paddock* water = _underwater.get();
+    for (DinosaurBase* d : series)
+      if (d && water && d->_paddock() && d->_paddock()->name() == water->name()) {
+        dino = d;
+        break;
+      }
+  } else if (!series.empty()) {
+    dino = CollectionExtensions::Random(series);
+  }
+  auto* orvinet = dynamic_cast<DinosaurOrvinet*>(dino);
+  if (!orvinet || !paddock || !paddock->GetOrvinet().RuntimeKeyIsValid()) {
+    engine::Debug::LogError(forceWaterDino ? "Cheat: no Orvinet dinosaur is met under water"
+                                           : "Cheat: no Orvinet dinosaur or no scene for this paddock");
+    co_return;
+  }
+  DinoSelection::Set(orvinet);
+  Application::SetBackgroundLoadingPriority(engine::ThreadPriority::High);
+  auto loading = ui::UI::Open(_loading, {}, {}, true, false);
+  co_await loading;
+  auto load = GameWindows::LoadScene(paddock->GetOrvinet());
+  while (load.keepWaiting()) co_await engine::NextFrame();
 }
 
 // ---- the gesture ----

@@ -12,6 +12,9 @@
 // scenes; without one it does nothing.
 #include <vector>
 
+#include "core/catalogue/asset_link.h"
+#include "core/catalogue/filters.h"
+#include "framework/ui/window_reference.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
@@ -98,6 +101,29 @@ class CheatOrvinet : public Cheat {
   void WinRace();
   void LoseRace();
 };
+
+namespace orvinet {
+// Launches the Orvinet game in a chosen paddock's scene, with no set-up window and no
+// download first: a random dinosaur of the series, or one met under water (which drives in
+// the jungle).
+class CheatOrvinetDinoSelection : public Cheat {
+ public:
+  void OpenJungle();
+  void OpenMountain();
+  void OpenDesert();
+  void OpenUnderwater();
+  engine::Routine LoadRoutine(Paddock* paddock, bool forceWaterDino);
+
+  AssetLink<Paddock> _jungle;
+  AssetLink<Paddock> _mountain;
+  AssetLink<Paddock> _desert;
+  AssetLink<Paddock> _underwater;
+  ui::WindowReference _loading;
+
+ private:
+  void Launch(Paddock* paddock, bool forceWaterDino);
+};
+}  // namespace orvinet
 
 // The hidden gesture: both hot spots ("Btn1" and "Btn2") held together for five seconds of
 // real time switch the cheats on for the rest of the run. Releasing any finger first

@@ -9,11 +9,13 @@
 #include "core/startup/startup_scene.h"
 #include "framework/ui/kuvo_ui_content.h"
 #include "games/nurturing/care_scene_content.h"
+#include "games/orvinet/orvinet_scene_content.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/window.h"
 #include "framework/ui/window_layer.h"
 #include "framework/ui/window_layers.h"
 #include "games/runner/runner_scene.h"
+#include "games/soundscape/soundscape_content.h"
 #include "platform/audio/audio_configuration.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/files.h"
@@ -95,6 +97,8 @@ void KuvoApp::RegisterContent(const fs::path& contentCatalog) {
   RegisterVideoTemplates();
   ScanViews::RegisterScanTemplates();
   nurturing::CareSceneContent::Register();
+  orvinet::OrvinetSceneContent::Register();
+  soundscape::SoundscapeContent::Register();
   // Every bundle the catalogue names it for loads through the app's provider and its queue.
   addressables::ZephoAssetBundleProvider::Install();
   const fs::path catalog = contentCatalog.empty() ? DefaultCatalog() : contentCatalog;

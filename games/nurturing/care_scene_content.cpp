@@ -20,6 +20,7 @@
 #include "platform/cameras/target_group.h"
 #include "platform/cameras/virtual_camera.h"
 #include "platform/content/addressables.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/localization/localization_params.h"
 #include "platform/localization/localized_text.h"
@@ -38,6 +39,7 @@
 #include "screens/home/marker.h"
 #include "screens/games/updated_game_instruction.h"
 #include "screens/templates/template_kit.h"
+#include "screens/windows/instructions.h"
 
 namespace ca::zepho::nurturing {
 
@@ -614,12 +616,15 @@ void CareSceneContent::DressSampleBody(GameObject& modelRoot) {
 }
 
 void CareSceneContent::WireShortcut(GameShortcut& shortcut) {
+  if (auto* card = dynamic_cast<GameShortcutDinoCard*>(&shortcut))
+    card->_instructionsData = engine::Resources::Load<Instructions>(INSTRUCTIONS_DATA);
   shortcut._label = engine::content::AssetLabelReference(addresses::LABEL);
   shortcut._loadingWindow = WindowReference(addresses::LOADING.guid);
   shortcut._window = WindowReference(addresses::SETUP.guid);
 }
 
 void CareSceneContent::WireAccess(Marker& access) {
+  access._instructions = engine::Resources::Load<Instructions>(INSTRUCTIONS_DATA);
   access._label = engine::content::AssetLabelReference(addresses::LABEL);
   access._loading = WindowReference(addresses::LOADING.guid);
   access._window = WindowReference(addresses::SETUP.guid);

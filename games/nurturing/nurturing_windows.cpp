@@ -73,16 +73,9 @@ engine::Routine SetupNurturing::LoadRoutine() {
 }
 
 void NurturingDinoSelection::Order(std::vector<DinosaurBase*>& dinos) {
-  auto badge = [](DinosaurBase* d) {
+  OrderByWeekAndGrade(dinos, [](DinosaurBase* d) {
     return static_cast<int>(GameManager::StoredBadge(dynamic_cast<DinosaurOrvinet*>(d)));
-  };
-  std::stable_sort(dinos.begin(), dinos.end(), [&](DinosaurBase* a, DinosaurBase* b) { return badge(a) > badge(b); });
-  std::stable_sort(dinos.begin(), dinos.end(), [](DinosaurBase* a, DinosaurBase* b) {
-    return MissionOfTheWeek::IsOrvinetDino(a) && !MissionOfTheWeek::IsOrvinetDino(b);
   });
-  DinosaurBase* weekly = DinoOfTheWeek::Current();
-  std::stable_sort(dinos.begin(), dinos.end(),
-                   [weekly](DinosaurBase* a, DinosaurBase* b) { return a == weekly && b != weekly; });
 }
 
 void NurturingDinoSelection::OrderDinos() { Order(_availableDinos); }

@@ -183,6 +183,7 @@ void TerrainChunk::OnMeshDataReceived(ThreadedDataRequester::Result meshDataObje
     if (_meshFilter) _meshFilter->SetMesh(mesh);
     if (_meshCollider) _meshCollider->SetSharedMesh(mesh);
     gameObject()->SetStatic(true);
+    _ground = true;
   }
   _done = true;
   if (_onChunkCompleted) _onChunkCompleted();

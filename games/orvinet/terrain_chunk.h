@@ -79,6 +79,8 @@ class TerrainChunk : public engine::Behaviour {
   engine::Vector2 _coordinates() const { return _coord; }
   std::shared_ptr<PathChunk> _pathChunk() const { return _trail; }
   bool _completed() const { return _done; }
+  // Whether its mesh came (a failed worker leaves the chunk without ground).
+  bool _hasGround() const { return _ground; }
   const WorkInput& _workInput() const { return *_input; }
 
  private:
@@ -92,6 +94,7 @@ class TerrainChunk : public engine::Behaviour {
   std::shared_ptr<const WorkInput> _input;
   std::function<void()> _onChunkCompleted;
   bool _done = false;
+  bool _ground = false;
 };
 
 }  // namespace ca::zepho::orvinet

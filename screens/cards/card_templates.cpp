@@ -4,6 +4,7 @@
 
 #include "core/analytics/analytics_feature.h"
 #include "games/nurturing/care_scene_content.h"
+#include "games/orvinet/orvinet_scene_content.h"
 #include "platform/media/legacy_animation.h"
 #include "platform/ui/canvas_group.h"
 #include "scan/ar/ar_scenes.h"
@@ -121,7 +122,7 @@ void BuildOrvinetCard(GameObject& root) {
   GameObject* games = AddRect(root, "Games", Place::Band(0.22f, 0.32f));
   // The games' content labels, loading and setup windows are the games' own.
   engine::ui::Button* orvinet = AddButton(*games, "Orvinet", Place::At({0.3f, 0.5f}, {160, 160}));
-  orvinet->gameObject()->AddComponent<GameShortcutDinoCard>();
+  orvinet::OrvinetSceneContent::WireShortcut(*orvinet->gameObject()->AddComponent<GameShortcutDinoCard>());
   card->_orvinetShortcut = orvinet->gameObject();
   engine::ui::Button* nurturing = AddButton(*games, "Nurturing", Place::At({0.7f, 0.5f}, {160, 160}));
   nurturing::CareSceneContent::WireShortcut(*nurturing->gameObject()->AddComponent<GameShortcutDinoCard>());

@@ -4,6 +4,7 @@
 
 #include "core/catalogue/dinosaur_database.h"
 #include "core/weekly/dino_of_the_week.h"
+#include "core/weekly/mission_of_the_week.h"
 #include "framework/mobile/screen_info.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/window_layers.h"
@@ -42,6 +43,18 @@ void GenericDinoSelection::Awake() {
     });
     _icons.emplace_back(icon);
   }
+}
+
+void GenericDinoSelection::OrderByWeekAndGrade(std::vector<DinosaurBase*>& dinos,
+                                               const std::function<int(DinosaurBase*)>& grade) {
+  // Three stable sorts, the last one the primary key.
+  std::stable_sort(dinos.begin(), dinos.end(), [&](DinosaurBase* a, DinosaurBase* b) { return grade(a) > grade(b); });
+  std::stable_sort(dinos.begin(), dinos.end(), [](DinosaurBase* a, DinosaurBase* b) {
+    return MissionOfTheWeek::IsOrvinetDino(a) && !MissionOfTheWeek::IsOrvinetDino(b);
+  });
+  DinosaurBase* weekly = DinoOfTheWeek::Current();
+  std::stable_sort(dinos.begin(), dinos.end(),
+                   [weekly](DinosaurBase* a, DinosaurBase* b) { return a == weekly && b != weekly; });
 }
 
 void GenericDinoSelection::OrderDinos() {

@@ -27,6 +27,9 @@ class GenericDinoSelection : public ui::Window {
   void Init(const std::any& parameter) override;
   // The display order; the base puts the dinosaur of the week first.
   virtual void OrderDinos();
+  // The games' picker order: the dinosaur of the week first, then the mission-of-the-week
+  // dinosaurs, and within each group the higher `grade` first; ties keep their order.
+  static void OrderByWeekAndGrade(std::vector<DinosaurBase*>& dinos, const std::function<int(DinosaurBase*)>& grade);
   void OnClick(DinosaurBase* dino);
   // The picker's back control: the instructions again.
   void BackToInstructions();

@@ -101,7 +101,7 @@ bool FrameDriver::Step() {
   if (engine::Application::quitRequested() || g_interrupted) return false;
   engine::Engine::Step(_dt);
   if (_afterFrame) _afterFrame();
-  if (_alsoAfterFrame) _alsoAfterFrame();
+  for (const auto& also : _alsoAfterFrame) also();
   auto now = std::chrono::steady_clock::now();
   if (_realTime) {
     _next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(_dt));
@@ -273,6 +273,7 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
     Console console;
     RegisterHostCommands(console, frames);
     RegisterRunnerCommands(console, frames, out);
+    RegisterOrvinetCommands(console, frames, out);
     if (options.extraCommands) options.extraCommands(console);
     if (!options.script.empty()) {
       // A script steps time itself, so that it runs the same way every time.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -52,8 +53,8 @@ class FrameDriver {
  public:
   FrameDriver(int fps, bool realTime);
   void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
-  // A second watcher run after the first one.
-  void AddAfterFrame(std::function<void()> also) { _alsoAfterFrame = std::move(also); }
+  // More watchers run after the first one, in the order added.
+  void AddAfterFrame(std::function<void()> also) { _alsoAfterFrame.push_back(std::move(also)); }
   double dt() const { return _dt; }
   bool realTime() const { return _realTime; }
   // One frame; false once the app asked to quit.
@@ -65,7 +66,7 @@ class FrameDriver {
   double _dt;
   bool _realTime;
   std::function<void()> _afterFrame;
-  std::function<void()> _alsoAfterFrame;
+  std::vector<std::function<void()>> _alsoAfterFrame;
   std::chrono::steady_clock::time_point _next;
 };
 
@@ -77,6 +78,8 @@ void RegisterNurturingCommands(Console& console);
 void RegisterScreenshotCommands(Console& console);
 // The runner's commands and its HUD printed to `out` as it changes.
 void RegisterRunnerCommands(Console& console, FrameDriver& frames, std::ostream& out);
+// The Orvinet game's commands and its run printed to `out` as it changes.
+void RegisterOrvinetCommands(Console& console, FrameDriver& frames, std::ostream& out);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);
