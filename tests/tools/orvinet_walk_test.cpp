@@ -76,12 +76,13 @@ TEST_F(OrvinetWalkTest, ARunSteeredToTheTrailEndIsWonItsTrophyStoredAndQuitLeads
   // One world every run: some seeds give worlds where the truck snags on a chunk seam.
   engine::Random::InitState(2);
   std::vector<std::string> script = kOpen;
-  for (const char* line : {"drive 120", "orvinet status", "await OrvinetEndWindow 30", "wait 1", "tap Quit",
+  for (const char* line : {"drive 120", "orvinet status", "await OrvinetQTE 30", "qte tap", "await OrvinetEndWindow 30", "wait 1", "tap Quit",
                            "await shell 60", "tap Footer/Scan", "await ScanWindow 30", "quit"})
     script.push_back(line);
   std::string out = Run(WithDriver(script));
   EXPECT_TRUE(InOrder(out, {"opening the Orvinet game with", "shown: OrvinetInstructions", "orvinet: waiting, energy 40/40",
                             "shown: OrvinetStart", "orvinet: playing", "driven", "orvinet: won",
+                            "shown: OrvinetQTE", "tapped the tap window",
                             "shown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
                             "shown: shell", "shown: ScanWindow"}));
   auto trophies = StoredTrophies();
