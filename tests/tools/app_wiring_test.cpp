@@ -151,17 +151,15 @@ TEST_F(AppWiringTest, ADamagedCachedBundleIsClearedAndFetchedAgain) {
 }
 
 TEST_F(AppWiringTest, AToyWhoseGameCannotOpenLeadsBackToTheScanView) {
-  // The toy's game content is missing on the host: its download fails, and once the error
-  // is closed the user is back on the scan view.
-  std::string out = Run(Script({"hide game-vehicle.bundle", "tap Footer/Scan", "await ScanWindow 60",
-                                "scan 450 Vobo3_Medium", "await AssetError 30", "tap Close", "wait 4",
-                                "await ScanWindow 30", "requests game-vehicle.bundle", kScanRaptorix,
-                                kAwaitRaptorixCard, "quit"}));
-  EXPECT_TRUE(InOrder(out, {"marker 450", "[Popup] AssetError", "tapped", "Close", "[Loading] ScanWindow",
-                            "shown: ScanWindow", "requests game-vehicle.bundle: ",
+  // The outpost toy's game window has no template in the app.
+  std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", "scan 402 Vobo3_Large", "wait 4",
+                                "await ScanWindow 30", "requests game-outpost.bundle", kScanRaptorix, kAwaitRaptorixCard,
+                                "quit"}));
+  // Its content is fetched, its window cannot be made: the scan window is back.
+  EXPECT_TRUE(InOrder(out, {"marker 402", "[Popup] AssetDownload", "[Loading] ScanWindow", "shown: ScanWindow",
+                            "requests game-outpost.bundle: 1",
                             // The shell and the scan view work again: the next scan goes through.
                             "marker 201", kRaptorixCard}));
-  EXPECT_EQ(out.find("OrvinetLoading"), std::string::npos) << out;
 }
 
 TEST_F(AppWiringTest, AMarkerOfAToyAndADinosaurUnlocksTheDinosaurAndOpensOnlyTheGame) {
