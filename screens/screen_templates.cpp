@@ -10,6 +10,7 @@
 #include "screens/bootstrap/bootstrap_ui.h"
 #include "screens/cards/card_templates.h"
 #include "screens/collection/collection_templates.h"
+#include "screens/games/games_window.h"
 #include "screens/header/header_templates.h"
 #include "screens/legacy/legacy_templates.h"
 #include "screens/home/home_templates.h"
@@ -278,6 +279,7 @@ void RegisterScreenTemplates() {
   RegisterHeaderTemplates();
   LegacyTemplates::Register();
   HomeTemplates::Register();
+  RegisterGamesWindowTemplate();
   KuvoUIContent::RegisterBuiltIn();
   if (UI::Instance()) ConfigureLayerContent();
 }

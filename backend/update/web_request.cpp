@@ -160,7 +160,25 @@ struct WebRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
   }
 
+  // A size is asked for with HEAD, which keeps the connection; a server that refuses HEAD or
+  // answers it without a length is asked once more with a GET stopped before the body.
+  bool ShouldAskWithGet(CURLcode result) const {
+    if (self->_kind != Kind::HeadersOnly || askedWithGet || self->_abort.load() || result != CURLE_OK) return false;
+    long code = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    return code >= 400 || !self->GetResponseHeader("Content-Length");
+  }
+
+  void PrepareGet() {
+    askedWithGet = true;
+    errbuf[0] = '\0';
+    self->_headers.clear();
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  }
+
   bool retried = false;
+  bool askedWithGet = false;
 };
 
 // One thread drives every transfer through one multi handle, so connections, TLS sessions
@@ -251,6 +269,11 @@ class TransferThread {
         curl_multi_remove_handle(_multi, easy);
         if (r->_transfer->ShouldRetry(result)) {
           r->_transfer->PrepareRetry();
+          curl_multi_add_handle(_multi, easy);
+          continue;
+        }
+        if (r->_transfer->ShouldAskWithGet(result)) {
+          r->_transfer->PrepareGet();
           curl_multi_add_handle(_multi, easy);
           continue;
         }
@@ -349,10 +372,13 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> reques
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
+  if (r._kind == Kind::HeadersOnly) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
   // The roots were parsed once; every new TLS connection shares them and no file is read.
   t->roots = std::move(roots);
   curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
   curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  // curl would otherwise keep the first connection's roots for later ones with other roots.
+  curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
   curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &engine::net::RootStore::CurlInstall);
   curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, t->roots.get());
   r._transfer = std::move(t);

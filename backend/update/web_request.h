@@ -1,5 +1,5 @@
 #pragma once
-// HTTP GET requests of the backend client: a body into memory, the response headers only
+// HTTP requests of the backend client: a body into memory, the response headers only
 // (for a size from "Content-Length"), or a body into a file.
 //
 // Requests run on one transfer thread, which keeps connections and the trusted roots
@@ -36,7 +36,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 
   // The body into memory.
   static std::shared_ptr<WebRequest> Get(std::string url);
-  // The response headers; the body is not read.
+  // The response headers, asked for with HEAD (with GET, its body not read, from a server
+  // that refuses HEAD or gives no "Content-Length" to it).
   static std::shared_ptr<WebRequest> GetHeaders(std::string url);
   // The body into `target`: written to a temporary file beside it and moved over it only
   // once the whole body has arrived, so a failed download leaves the old file as it was.

@@ -15,6 +15,7 @@
 #include "framework/ui/window_layer.h"
 #include "framework/ui/window_layers.h"
 #include "games/runner/runner_scene.h"
+#include "games/soundscape/soundscape_content.h"
 #include "platform/audio/audio_configuration.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/files.h"
@@ -97,6 +98,7 @@ void KuvoApp::RegisterContent(const fs::path& contentCatalog) {
   ScanViews::RegisterScanTemplates();
   nurturing::CareSceneContent::Register();
   orvinet::OrvinetSceneContent::Register();
+  soundscape::SoundscapeContent::Register();
   // Every bundle the catalogue names it for loads through the app's provider and its queue.
   addressables::ZephoAssetBundleProvider::Install();
   const fs::path catalog = contentCatalog.empty() ? DefaultCatalog() : contentCatalog;

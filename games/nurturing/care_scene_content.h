@@ -40,8 +40,10 @@ class CareSceneContent {
   static std::shared_ptr<engine::Mesh> SampleBody();
   // Gives a sample model's skinned body that mesh and its two bones.
   static void DressSampleBody(engine::GameObject& modelRoot);
+  // The dialog the ways into the game show before the download (a data asset).
+  static constexpr const char* INSTRUCTIONS_DATA = "nurturing/Instructions_Nurturing";
   // The ways into the game: a dinosaur card's shortcut and the globe's access marker get
-  // the game's content label, loading window and set-up window.
+  // the game's instructions, content label, loading window and set-up window.
   static void WireShortcut(GameShortcut& shortcut);
   static void WireAccess(Marker& access);
 };

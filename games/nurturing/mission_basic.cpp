@@ -72,6 +72,9 @@ engine::Routine MissionBasic::ScatterRoutine() {
   int n = engine::Random::Range(static_cast<int>(_minMaxObjectsCount.Min), static_cast<int>(_minMaxObjectsCount.Max) + 1);
   _objects.clear();
   engine::Transform* cameraTransform = _camera ? _camera->transform() : nullptr;
+  // Where the placed objects met the body: dirt and wounds stay in front of the camera and
+  // only shards move onto the body, so spacing is measured between these points.
+  std::vector<Vector3> placedAt;
   for (int tries = 0; tries < MAX_TRIES && static_cast<int>(_objects.size()) < n; ++tries) {
     Vector3 local{engine::Random::Range(-0.12f, 0.26f), engine::Random::Range(-0.16f, 0.11f), _zCameraOffset};
     engine::GameObject* o =
@@ -88,14 +91,14 @@ engine::Routine MissionBasic::ScatterRoutine() {
       engine::Object::DestroyImmediate(o);
       continue;
     }
-    bool crowded = std::any_of(_objects.begin(), _objects.end(), [&](const engine::Ref<MissionObject>& placed) {
-      return placed && Vector3::Distance(placed->transform()->position(), hit.point) < _minDistance;
-    });
+    bool crowded = std::any_of(placedAt.begin(), placedAt.end(),
+                               [&](Vector3 placed) { return Vector3::Distance(placed, hit.point) < _minDistance; });
     if (crowded) {
       engine::Object::DestroyImmediate(o);
       continue;
     }
     _objects.emplace_back(object);
+    placedAt.push_back(hit.point);
     o->SetActive(true);
     object->ReceiveHitPointPosition(hit.point);
   }
@@ -324,10 +327,7 @@ void ShardController::Update() {
   if (Paused() || !shard || engine::Input::touchCount() == 0 || !camera) return;
   engine::Touch touch = engine::Input::GetTouch(0);
   engine::render::Ray ray = engine::render::ScreenPointToRay(*camera, touch.position);
-  engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, 100.f, _mask)) return;
-  auto* hitShard = hit.collider ? hit.collider->GetComponentInParent<RemoveShard>() : nullptr;
-  if (hitShard != shard) return;
+  if (!RayReaches(ray, shard)) return;
   float w = static_cast<float>(std::max(1, engine::device::Screen::width()));
   float h = static_cast<float>(std::max(1, engine::device::Screen::height()));
   engine::Vector2 viewport{touch.position.x / w, touch.position.y / h};
@@ -343,6 +343,18 @@ void ShardController::Update() {
       DeselectShard();
     }
   }
+}
+
+bool ShardController::RayReaches(const engine::render::Ray& ray, const RemoveShard* shard) const {
+  // Shards sit closer together than their colliders are wide, so a neighbour may come first
+  // along the ray: the finger is still on the selected one while the ray meets it before it
+  // meets the body.
+  for (const auto& hit : engine::Physics::RaycastAll(ray.origin, ray.direction, 100.f, _mask)) {
+    auto* hitShard = hit.collider ? hit.collider->GetComponentInParent<RemoveShard>() : nullptr;
+    if (hitShard == shard) return true;
+    if (!hitShard) return false;
+  }
+  return false;
 }
 
 void ShardController::RemoveCurrentShard() {

@@ -8,6 +8,7 @@
 #include "core/catalogue/asset_link.h"
 #include "games/nurturing/mission_base.h"
 #include "platform/render/decal_projector.h"
+#include "platform/render/geometry.h"
 #include "platform/physics/collider.h"
 #include "screens/games/min_max.h"
 
@@ -168,6 +169,8 @@ class ShardController : public MissionBasic {
   void HandleToolSelected() { DeselectShard(); }
   void OnComplete() { _currentlySelectedShard = nullptr; }
   RemoveShard* _selectedShard() const { return _currentlySelectedShard.get(); }
+  // Whether the ray through the finger is on `shard`.
+  bool RayReaches(const engine::render::Ray& ray, const RemoveShard* shard) const;
 
   float _lastShardsDelay = 1.5f;
   float _validGoalSwipeDistanceOffset = 0.1f;

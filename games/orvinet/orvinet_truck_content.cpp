@@ -2,6 +2,7 @@
 
 #include "games/orvinet/energy_controller.h"
 #include "games/orvinet/input_manager.h"
+#include "games/orvinet/orvinet_audio_controller.h"
 #include "games/orvinet/wheel_vehicle_simplified.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -56,6 +57,14 @@ GameObject* BuildTruck(engine::Transform* parent) {
     visual->_model = model->transform();
   }
   truck->AddComponent<TruckWheelUpdater>();
+  auto* exhaust = GameObject::Create("Exhaust", truck->transform());
+  exhaust->transform()->SetLocalPosition({0.5f, 0.3f, -1.45f});
+  auto* gas = exhaust->AddComponent<engine::render::ParticleSystem>();
+  gas->Play();
+  vehicle->gasParticles.emplace_back(gas);
+  truck->AddComponent<OrvinetAudioController>();
+  auto* engineSound = truck->AddComponent<EngineSoundManagerSimplified>();
+  engineSound->vehicle = vehicle;
   auto* impacts = truck->AddComponent<TruckImpactController>();
   impacts->_energyController = GameObject::FindObjectOfType<EnergyController>(true);
   return truck;

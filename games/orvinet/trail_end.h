@@ -18,6 +18,7 @@
 #include "games/orvinet/energy_controller.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
+#include "platform/cameras/virtual_camera.h"
 #include "platform/engine/routine.h"
 #include "platform/physics/collider.h"
 
@@ -119,6 +120,8 @@ class GameManager : public GameManagerBase<GameManager> {
 class EndTrailDinosaur : public engine::Behaviour, public engine::ITriggerReceiver {
  public:
   static constexpr int kTruckLayer = 31;
+  // The end camera of a world that ends in water.
+  engine::Ref<engine::cameras::VirtualCamera> _underWaterEndCamera;
   // Raised when the trail's end is reached; the game's end handling follows from it.
   static engine::Event<>& OnTrailEndReached();
   void OnTriggerStay(engine::Collider* other) override;

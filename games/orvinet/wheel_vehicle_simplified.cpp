@@ -84,6 +84,18 @@ void WheelVehicleSimplified::FixedUpdate() {
   body->AddForce(-transform()->up() * _speedValue * _downForce);
 }
 
+void WheelVehicleSimplified::Update() {
+  auto* manager = GameManager::Instance();
+  const bool paused = manager && manager->_paused;
+  const float speed = std::fabs(_speedValue);
+  // At a standstill the share is taken as full: the exhaust is at its thickest.
+  const float share = speed > 0 ? Mathf::Clamp01(_emissionDecreaseRate / speed) : 1.f;
+  const float rate =
+      paused ? 0.f : _particleEmissionRate.Min + (_particleEmissionRate.Max - _particleEmissionRate.Min) * share;
+  for (auto& ref : gasParticles)
+    if (auto* p = ref.get()) p->emission().rateOverDistance = rate;
+}
+
 engine::Routine WheelVehicleSimplified::Acceleration() {
   const float start = engine::Time::time();
   while (_mul < _maxThrottleMul) {

@@ -11,11 +11,9 @@
 #include "platform/engine/routine.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/animation_curve.h"
-
-namespace engine {
-class ParticleSystem;
-}
+#include "screens/games/min_max.h"
 
 namespace ca::zepho::orvinet {
 
@@ -25,6 +23,11 @@ class WheelVehicleSimplified : public engine::Behaviour {
   std::vector<engine::Ref<engine::WheelCollider>> _driveWheel;
   std::vector<engine::Ref<engine::WheelCollider>> _turnWheel;
   engine::Ref<engine::Transform> _centerOfMass;
+  // The exhaust: thickest up to `_emissionDecreaseRate` units per second, thinning beyond,
+  // none while paused.
+  std::vector<engine::Ref<engine::render::ParticleSystem>> gasParticles;
+  MinMax _particleEmissionRate{2, 8};
+  float _emissionDecreaseRate = 1.2f;
   float _steerAngle = 30;
   float _steerSpeed = 0.2f;
   float _noSteerReturnSpeed = 0.3f;
@@ -49,6 +52,7 @@ class WheelVehicleSimplified : public engine::Behaviour {
 
   void Start() override;
   void FixedUpdate() override;
+  void Update() override;
 
  private:
   engine::Routine Acceleration();

@@ -1,5 +1,7 @@
 #include "games/runner/pattern_layout.h"
 
+#include "games/runner/runner_cheats.h"
+
 #include "games/runner/dino.h"
 #include "games/runner/obstacle.h"
 #include "games/runner/obstacle_collision.h"
@@ -100,6 +102,10 @@ Obstacle* BuildGroup(engine::GameObject& pattern, const PatternLayout::ObstacleS
 void BuildPattern(engine::GameObject& o, Pattern& p, const PatternLayout& layout) {
   p._entry = Child(o, "Entry")->transform();
   p._exit = Child(o, "Exit", {0, 0, layout._length})->transform();
+  // The testers' display of the pattern's name (it removes itself where cheats are hidden).
+  auto* debugName = o.AddComponent<DebugPatternName>();
+  debugName->_entry = p._entry;
+  debugName->_exit = p._exit;
   int index = 0;
   for (const auto& spec : layout._obstacles) {
     Obstacle* group = BuildGroup(o, spec, index++);

@@ -7,6 +7,8 @@
 #include "games/runner/cage.h"
 #include "games/runner/cage_controller.h"
 #include "games/runner/game_manager.h"
+#include "games/runner/hud.h"
+#include "games/runner/pattern.h"
 #include "games/runner/player_controller.h"
 #include "games/runner/power_up_controller.h"
 #include "games/runner/scroll_map_controller.h"
@@ -100,6 +102,56 @@ void CheatRunner::ChangeFOV() {
 void CheatRunner::ActiveDinoPowerUp() {
   if (auto* toggle = _enableCheat.get()) toggle->SetIsOn(false);
   if (auto* powers = PowerUpController::_instance()) powers->ToggleDinoPower();
+}
+
+// ---- the pattern's name ----
+
+void DebugPatternName::Awake() {
+  if (!CheatsVisible()) Destroy(this);
+}
+
+void DebugPatternName::Start() {
+  _pattern = GetComponent<Pattern>();
+  if (auto* p = _pattern.get()) {
+    if (!_entry) _entry = p->_entry;
+    if (!_exit) _exit = p->_exit;
+    _player = p->_playerController();
+  }
+  FindPanel();
+}
+
+void DebugPatternName::FindPanel() {
+  if (_onPatternChange) return;
+  auto* hud = ui::UI::GetWindow<HUD>();
+  auto* panel = hud ? hud->GetComponentInChildren<CheatRunner>(true) : nullptr;
+  if (!panel) return;
+  engine::Ref<CheatRunner> ref(panel);
+  _onPatternChange = [ref](const std::string& name) {
+    if (auto* p = ref.get()) p->SetPatternName(name);
+  };
+}
+
+void DebugPatternName::Describe(const Pattern& pattern, std::string& out) {
+  out.assign(PREFIX);
+  if (const auto* variant = pattern._currentCollectiblePattern()) out.append(variant->_patternName);
+  out.push_back('\n');
+  const std::string& name = pattern.gameObject()->name();
+  out.append(name, 0, name.find('('));
+}
+
+void DebugPatternName::LateUpdate() {
+  // The HUD opens after the patterns are laid out, so the panel may turn up later.
+  FindPanel();
+  auto* pattern = _pattern.get();
+  auto* player = _player.get();
+  if (!_onPatternChange || !pattern || !player || !_entry || !_exit || GameManager::IsPaused()) return;
+  float z = player->_z();
+  if (!(z > _entry->position().z && z < _exit->position().z)) return;
+  Describe(*pattern, _text);
+  // Sent when it changes, so the panel's text is not rebuilt every frame.
+  if (_text == _sent) return;
+  _sent = _text;
+  _onPatternChange(_sent);
 }
 
 // ---- the scroll map's panel ----

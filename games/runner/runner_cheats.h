@@ -3,6 +3,7 @@
 // the camera tuning tool: the run's panel with speed, tutorial skips, invincibility, the
 // framing slider and an instant rampage; the scroll map's panel granting tokens or opening
 // every cage.
+#include <functional>
 #include <string>
 
 #include "core/debug/cheat.h"
@@ -59,6 +60,37 @@ class CheatRunner : public Cheat {
 
  private:
   bool _isInvincible = false;
+};
+
+class Pattern;
+class PlayerController;
+
+// On a pattern: while the rider is inside it, the run's panel shows the pattern's current
+// token variant and the pattern's name. Outside the builds and runs that show the panels it
+// removes itself (the pattern stays).
+class DebugPatternName : public Cheat {
+ public:
+  static inline const std::string PREFIX = "Collectible Pattern ";
+
+  engine::Ref<engine::Transform> _entry;
+  engine::Ref<engine::Transform> _exit;
+  std::function<void(const std::string&)> _onPatternChange;
+
+  void Awake() override;
+  void Start() override;
+  void LateUpdate() override;
+
+  // The text for the pattern's current variant: prefix, variant name, line break, the
+  // pattern object's name up to its first "(".
+  static void Describe(const Pattern& pattern, std::string& out);
+
+ private:
+  void FindPanel();
+
+  engine::Ref<PlayerController> _player;
+  engine::Ref<Pattern> _pattern;
+  std::string _text;
+  std::string _sent;
 };
 
 class CheatScrollMap : public Cheat {

@@ -2,6 +2,7 @@
 
 #include "framework/ui/canvas_group_animations.h"
 #include "framework/ui/window_layers.h"
+#include "games/runner/ambient_effects.h"
 #include "games/runner/basic_animation_controller.h"
 #include "games/runner/camera_controller.h"
 #include "games/runner/chunk.h"
@@ -105,7 +106,14 @@ PoolTemplate ChunkTemplate(const std::string& name, float length) {
     RunnerChild(*points, "P1", {0, 0, length / 2});
     RunnerChild(*points, "P2", {0, 0, length});
     c._pathParent = points->transform();
-    c._decorations = RunnerChild(o, "Decorations")->transform();
+    auto* decorations = RunnerChild(o, "Decorations");
+    c._decorations = decorations->transform();
+    // A roadside prop hovering and turning beside the road.
+    auto* prop = RunnerChild(*decorations, "HoverProp", {5, 2, length / 2})->AddComponent<SimpleHoverRotate>();
+    prop->_duration = 2.f;
+    prop->_posEnabled = true;
+    prop->_startPosition = {5, 2, length / 2};
+    prop->_endPosition = {5, 2.5f, length / 2};
   });
 }
 
@@ -255,6 +263,36 @@ void BuildCameras(GameObject& root, RunnerSceneParts& s, GameObject& cameraAncho
   controller->_dinoCameraHelperRef = chaseHelper;
 }
 
+// The exhaust's backfires with their smoke, the landing dust, the wheel dust and the slide debris.
+void BuildBikeEffects(GameObject& motoObject, MotoController& moto, PlayerController& player, RunnerSceneParts& s) {
+  auto* exhaust = RunnerChild(motoObject, "Exhaust", {0, 0.4f, -0.9f});
+  auto clips = std::make_shared<engine::ui::RuntimeAnimatorController>();
+  clips->AddState("Idle", 1.f, true).AddState(BackfireHelper::FIRING_STATE, 0.6f);
+  for (auto& clip : clips->animationClips)
+    if (clip.name == BackfireHelper::FIRING_STATE)
+      clip.events = {{BackfireHelper::TOGGLE_SMOKE, 0.05f}, {BackfireHelper::TOGGLE_SMOKE, 0.5f}};
+  auto* animator = exhaust->AddComponent<engine::ui::Animator>();
+  animator->SetRuntimeAnimatorController(clips);
+  auto* backfire = exhaust->AddComponent<BackfireHelper>();
+  s.backfire = backfire;
+  backfire->_animator = animator;
+  auto* smoke = RunnerChild(*exhaust, "Smoke")->AddComponent<engine::particles::ParticleSystem>();
+  smoke->loop = true;
+  backfire->_smokeSystem = smoke;
+
+  auto* dust = motoObject.AddComponent<LandingDustHelper>();
+  s.landingDust = dust;
+  for (int i = 0; i < 2; ++i)
+    dust->_landingDustParticles[static_cast<size_t>(i)] =
+        RunnerChild(motoObject, "LandingDust" + std::to_string(i))->AddComponent<engine::particles::ParticleSystem>();
+  dust->_wheelDustParticle = RunnerChild(motoObject, "WheelDust")->AddComponent<engine::particles::ParticleSystem>();
+  dust->_wheelDustParticle->loop = true;
+  dust->_slideDebrisParticle = RunnerChild(motoObject, "SlideDebris")->AddComponent<engine::particles::ParticleSystem>();
+  dust->_slideDebrisParticle->loop = true;
+  dust->_motoController = &moto;
+  dust->_playerController = &player;
+}
+
 void BuildPlayer(GameObject& root, RunnerSceneParts& s) {
   auto* playerObject = RunnerChild(root, "Player");
   s.motoAudio = playerObject->AddComponent<MotoAudioController>();
@@ -308,6 +346,7 @@ void BuildPlayer(GameObject& root, RunnerSceneParts& s) {
   player->_motoController = moto;
   player->_dinoAnimation = s.dinoAnimation;
   s.player = player;
+  BuildBikeEffects(*motoObject, *moto, *player, s);
   if (auto* d = s.dino.get()) {
     d->_player = bikeModel->gameObject();
     d->_dino = dinoModel->gameObject();
@@ -467,6 +506,7 @@ RunnerSceneParts BuildRunnerGame(GameObject& root, const RunnerContent& content)
   auto* world = RunnerChild(root, "World");
   s.world = world->AddComponent<engine::worldbend::CurvedWorldController>();
   gm->_curvedWorldController = s.world;
+  s.shaderClock = world->AddComponent<TimeFeederRunner>();
   auto* horizon = world->AddComponent<HorizonController>();
   horizon->_curvedWorldController = s.world;
   s.horizon = horizon;

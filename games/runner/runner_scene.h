@@ -17,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/animator.h"
 
+#include "games/runner/ambient_effects.h"
 #include "games/runner/basic_animation_controller.h"
 #include "games/runner/camera_controller.h"
 #include "games/runner/collectible_controller.h"
@@ -92,6 +93,9 @@ struct RunnerSceneParts {
   engine::Ref<ShakeController> shake;
   engine::Ref<HorizonController> horizon;
   engine::Ref<engine::worldbend::CurvedWorldController> world;
+  engine::Ref<BackfireHelper> backfire;
+  engine::Ref<LandingDustHelper> landingDust;
+  engine::Ref<TimeFeederRunner> shaderClock;
   ThemeData* theme = nullptr;
 };
 

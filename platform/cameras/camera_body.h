@@ -6,6 +6,8 @@
 //   CameraOffset  a local offset added on top of the body's placement (read by the brain's
 //                 users; it moves nothing itself).
 //   Lens          the camera's field of view in degrees.
+//   FollowZoom    the width of the scene around the look-at target that the lens keeps in
+//                 view (state: the brain's users read it).
 #include "platform/engine/maths.h"
 #include "platform/engine/object.h"
 
@@ -35,6 +37,11 @@ class CameraOffset : public Behaviour {
 class Lens : public Behaviour {
  public:
   float fieldOfView = 60.f;
+};
+
+class FollowZoom : public Behaviour {
+ public:
+  float width = 2.f;
 };
 
 }  // namespace engine::cameras

@@ -639,6 +639,8 @@ void WebRequest::Begin() {
   // The roots were parsed once; every new TLS connection shares them, no bundle file is read.
   curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
   curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  // curl would otherwise keep the first connection's roots for later ones with other roots.
+  curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
   curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &net::RootStore::CurlInstall);
   curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, t->roots.get());
   if (!_requestHeaders.empty()) {

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/physics/collider.h"
 #include "screens/collection/collection_templates.h"
+#include "screens/header/header_templates.h"
 #include "screens/home/auto_click_stats_button.h"
 #include "screens/home/dotw_icon.h"
 #include "screens/home/earth_pos_dotw.h"
@@ -206,7 +207,10 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   auto* markers = globe->AddComponent<OrvinetManager>();
   markers->SetEarth(earth->transform());
   markers->_nurturingAcces = AccessTemplate("NurturingAcces", globe->transform(), nurturing::CareSceneContent::WireAccess);
-  markers->_runnerAcces = AccessTemplate("RunnerAcces", globe->transform());
+  markers->_runnerAcces = AccessTemplate("RunnerAcces", globe->transform(), [](Marker& access) {
+    access._label = engine::content::AssetLabelReference(RunnerLaunch::LABEL);
+    access._loading = WindowReference(screens::BEHIND_HUD_LOADING.guid);
+  });
   markers->_orvinet = OrvinetMarkerTemplate(globe->transform());
 
   globe->AddComponent<HomeIntro>();

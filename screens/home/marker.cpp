@@ -12,6 +12,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "screens/games/game_launch.h"
 #include "screens/home/orvinet_manager.h"
 #include "screens/menu/menu_hud.h"
 #include "screens/windows/instructions.h"
@@ -49,31 +50,11 @@ void Marker::OnClick() {
 }
 
 void Marker::DownloadGame(const engine::content::AssetLabelReference& gameLabel, std::function<engine::Routine()> next) {
-  ui::MenuHUD::Block();
-  auto* controller = engine::GameObject::FindObjectOfType<assets::AssetsController>();
-  if (!controller) {
-    engine::Debug::LogError("The globe marker found no download controller");
-    ui::MenuHUD::UnBlock();
-    return;
-  }
-  engine::Ref<Marker> self(this);
-  controller->DownloadLabel(
-      gameLabel,
-      [self, next](const engine::content::AssetLabelReference&) {
-        if (auto* me = self.get())
-          me->StartCoroutine(next());
-        else
-          ui::MenuHUD::UnBlock();
-      },
-      [] { ui::MenuHUD::UnBlock(); }, false);
+  game_launch::DownloadGame(*this, gameLabel, std::move(next));
 }
 
 engine::Routine Marker::OpenLoadingInLandscape(ui::WindowReference loading) {
-  engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::High);
-  Analytics::_gameStr = NEW_GAME;
-  auto opened = ui::UI::Open(loading, {}, {}, true, false);
-  co_await opened;
-  mobile::DeviceOrientation::Lock(mobile::Orientation::Landscape, false);
+  return game_launch::OpenLoadingInLandscape(std::move(loading));
 }
 
 engine::Routine Marker::GameRoutine(ui::WindowReference loading, ui::WindowReference setup) {

@@ -158,7 +158,7 @@ PayloadServer::PayloadServer(bool tls) : _tls(tls) {
     Resource resource;
     {
       std::lock_guard lock(_lock);
-      _requests.push_back("GET " + request.path);
+      _requests.push_back(request.method + " " + request.path);
       auto it = _resources.find(request.path);
       if (it == _resources.end()) {
         response.status = 404;
@@ -167,6 +167,10 @@ PayloadServer::PayloadServer(bool tls) : _tls(tls) {
       resource = it->second;
     }
     response.status = resource.status;
+    if (request.method == "HEAD" && resource.headStatus != 0) {
+      response.status = resource.headStatus;
+      return;
+    }
     switch (resource.mode) {
       case Resource::Mode::Normal:
         response.set_content(resource.body, "application/octet-stream");
@@ -223,7 +227,8 @@ std::vector<std::string> PayloadServer::requests() const {
 
 size_t PayloadServer::CountRequests(const std::string& path) const {
   std::lock_guard lock(_lock);
-  return std::count(_requests.begin(), _requests.end(), "GET " + path);
+  return std::count_if(_requests.begin(), _requests.end(),
+                       [&](const std::string& r) { return r.ends_with(" " + path); });
 }
 
 void BackendTest::SetUp() {

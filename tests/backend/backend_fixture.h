@@ -113,6 +113,8 @@ struct Resource {
   std::string body;
   int status = 200;
   Mode mode = Mode::Normal;
+  // Answers HEAD with this status instead (0: as GET, without the body).
+  int headStatus = 0;
 };
 
 class PayloadServer {
@@ -122,8 +124,9 @@ class PayloadServer {
   int port() const { return _port; }
   std::string Url(const std::string& path) const;
   void Put(const std::string& path, Resource resource);
-  // The requests seen, as "GET /path".
+  // The requests seen, as "GET /path" or "HEAD /path".
   std::vector<std::string> requests() const;
+  // Requests of `path` by any method.
   size_t CountRequests(const std::string& path) const;
 
  private:

@@ -209,6 +209,45 @@ TEST_F(DownloaderTest, SizeMethodsReportTotalsAndWriteNoFiles) {
   EXPECT_TRUE(Record("kuvo-dino-list")->IsDifferentVersion(kLabels[0], "1"));
 }
 
+// The size is asked for with HEAD, which leaves the connection usable; a server that refuses
+// HEAD, or answers it without a length, is asked with GET as well.
+TEST_F(DownloaderTest, ASizeIsAskedWithHeadAndWithGetWhereHeadGivesNone) {
+  struct Case {
+    const char* name;
+    Resource resource;
+    std::vector<std::string> methods;
+    std::optional<int> size;
+  };
+  const Case cases[] = {
+      {"answers HEAD", {std::string(42, 'h')}, {"HEAD"}, 42},
+      {"refuses HEAD", {std::string(42, 'h'), 200, Resource::Mode::Normal, 405}, {"HEAD", "GET"}, 42},
+      {"never says the length", {std::string(42, 'h'), 200, Resource::Mode::NoLength}, {"HEAD", "GET"}, std::nullopt},
+  };
+  int version = 0;
+  for (const auto& c : cases) {
+    Reset();
+    std::string v = std::to_string(++version);
+    Publish(kLabels[0], v, c.resource);
+    auto d = NewDownloader();
+    d->DownloadFile(Channel(kLabels[0]), Method::CALCULATE_SIZE_SINGLE, true);
+    ASSERT_TRUE(Pump([&] { return !sizes.empty() || !errors.empty(); })) << c.name;
+    std::vector<std::string> expected;
+    for (const auto& m : c.methods) expected.push_back(m + " /" + kLabels[0] + "/" + v);
+    std::vector<std::string> seen;
+    for (const auto& r : payloads.requests())
+      if (r.ends_with("/" + kLabels[0] + "/" + v)) seen.push_back(r);
+    EXPECT_EQ(seen, expected) << c.name;
+    if (c.size) {
+      EXPECT_EQ(sizes, std::vector<int>{*c.size}) << c.name;
+      EXPECT_TRUE(errors.empty()) << c.name;
+    } else {
+      EXPECT_TRUE(sizes.empty()) << c.name;
+      ASSERT_FALSE(errors.empty()) << c.name;
+      EXPECT_EQ(errors[0].first, Error::INVALID_SERVER_RESPONSE) << c.name;
+    }
+  }
+}
+
 TEST_F(DownloaderTest, TheEnvironmentFileKeepsItsWholeLabel) {
   Publish("kuvo-app-environment", "1", "{\"_appEnvironments\":[]}");
   auto d = NewDownloader();

@@ -1,6 +1,8 @@
 // The local backend serving the sample channel folder, fetched end to end by the client.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include <cstdlib>
 
 #include "backend/cms/asset_downloader.h"
@@ -9,6 +11,7 @@
 #include "backend/cms/manifest_downloader.h"
 #include "backend/update/ota.h"
 #include "backend/update/trusted_roots.h"
+#include "backend/update/web_request.h"
 #include "platform/engine/files.h"
 #include "tests/backend/backend_fixture.h"
 #include "tools/kuvo-backend/backend_server.h"
@@ -107,6 +110,54 @@ TEST_F(LocalBackendTest, ReleasesCarryTheirPayloadAddressAndChecksum) {
   EXPECT_EQ(releases[0].version(), "1");
   EXPECT_EQ(releases[0].checksum().size(), 64u);
   EXPECT_TRUE(releases[0].payload_url().starts_with("https://127.0.0.1:" + std::to_string(server->payloadPort()) + "/"));
+}
+
+// The client asks for a payload's size with HEAD; the backend answers it with the length and
+// no body, so the connection stays open for the download that follows.
+TEST_F(LocalBackendTest, APayloadSizeIsAnsweredToHead) {
+  ota->SetHost("127.0.0.1");
+  ota->GetReleaseInfo("production-kuvo-game-list", "1");
+  ASSERT_TRUE(Pump([&] { return !releases.empty() || !errors.empty(); }));
+  ASSERT_EQ(releases.size(), 1u);
+  const std::string url = releases[0].payload_url();
+  const std::string origin = "https://127.0.0.1:" + std::to_string(server->payloadPort());
+  ASSERT_TRUE(url.starts_with(origin)) << url;
+  auto served = server->store().Find("production-kuvo-game-list", "1");
+  ASSERT_NE(served, nullptr);
+  const std::string length = std::to_string(fs::file_size(served->payloadFile));
+
+  httplib::SSLClient bare("127.0.0.1", server->payloadPort());
+  bare.set_ca_cert_path(server->authorityFile().string());
+  auto head = bare.Head(url.substr(origin.size()));
+  ASSERT_TRUE(head) << httplib::to_string(head.error());
+  EXPECT_EQ(head->status, 200);
+  EXPECT_EQ(head->get_header_value("Content-Length"), length);
+  EXPECT_TRUE(head->body.empty());
+
+  auto request = Zorlek::WebRequest::GetHeaders(url);
+  ASSERT_TRUE(Pump([&] { return request->isDone(); }));
+  ASSERT_TRUE(request->succeeded()) << request->error();
+  EXPECT_EQ(request->GetResponseHeader("Content-Length"), length);
+}
+
+// Connections made after the trusted roots change are checked against the new roots, not
+// against those of the process's first connection.
+TEST_F(LocalBackendTest, ConnectionsAfterARootsChangeUseTheNewRoots) {
+  kuvo::testing::PayloadServer other;
+  other.Put("/first", {"first"});
+  Zorlek::TrustedRoots::SetExtraRootsFile(kuvo::testing::TestAuthority::Trusted().caFile);
+  auto first = Zorlek::WebRequest::Get(other.Url("/first"));
+  ASSERT_TRUE(Pump([&] { return first->isDone(); }));
+  ASSERT_TRUE(first->succeeded()) << first->error();
+
+  Zorlek::TrustedRoots::SetExtraRootsFile(server->authorityFile());
+  ota->SetHost("127.0.0.1");
+  ota->GetReleaseInfo("production-kuvo-game-list", "1");
+  ASSERT_TRUE(Pump([&] { return !releases.empty() || !errors.empty(); }));
+  ASSERT_EQ(releases.size(), 1u);
+  auto second = Zorlek::WebRequest::Get(releases[0].payload_url());
+  ASSERT_TRUE(Pump([&] { return second->isDone(); }));
+  EXPECT_TRUE(second->succeeded()) << second->error();
 }
 
 TEST_F(LocalBackendTest, AMissingReleaseIsAnError) {

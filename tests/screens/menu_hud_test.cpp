@@ -276,12 +276,12 @@ TEST_F(MenuHUDTest, ASectionWithoutItsScreenYetFailsCleanly) {
   ASSERT_NE(hud, nullptr);
   EXPECT_FALSE(log.Contains(engine::LogType::Warning, screens::HOME_WINDOW.guid));
   EXPECT_EQ(Showing(WindowLayers::Middleground), "HomeWindow");
-  ASSERT_TRUE(TapAndSettle("Footer/Games"));
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, screens::GAMES_WINDOW.guid));
+  ASSERT_TRUE(TapAndSettle("Footer/Video"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, screens::VIDEO_PLAYER_PANEL.guid));
   EXPECT_FALSE(hud->Blocked());
-  EXPECT_EQ(MenuHUD::LastOpenButton(), HUDButton::Games);
+  EXPECT_EQ(MenuHUD::LastOpenButton(), HUDButton::Video);
   // The switch closed the home window, as every section switch does.
-  EXPECT_EQ(Layers(), "Background=MenuBackground HUD=MenuHUD");
+  EXPECT_EQ(Layers(), "HUD=MenuHUD");
   // Once its screen is registered under the address, the same button opens it.
   RegisterSection(screens::COLLECTION, "Collection", WindowLayers::Foreground);
   ASSERT_TRUE(TapAndSettle("Footer/Collection"));

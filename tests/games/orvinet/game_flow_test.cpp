@@ -1,6 +1,7 @@
 // The Orvinet game's scene as the app registers it: the world is generated, the run waits for
-// the start button, pauses follow the player's and the keeper's rules, a loss and a win open
-// the end popup (a win stores the trophy), a replay after a win can be won again, and a world
+// the start button, pauses follow the player's and the keeper's rules, a loss opens the end
+// popup, a win stores the trophy and opens it after the tap timing, a replay after a win can
+// be won again, and a world
 // that is not generated in time leads back to the set-up window with its workers gone.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "framework/ui/ui.h"
 #include "games/orvinet/collectible_generator.h"
 #include "games/orvinet/dinosaur_generator.h"
+#include "games/orvinet/end_sequence.h"
 #include "games/orvinet/energy_controller.h"
 #include "games/orvinet/orvinet_layout.h"
 #include "games/orvinet/orvinet_scene_content.h"
@@ -27,6 +29,7 @@
 #include "games/orvinet/world_generator.h"
 #include "framework/mobile/screen_info.h"
 #include "platform/device/screen.h"
+#include "platform/engine/input.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/screens/collection/collection_fixture.h"
@@ -92,6 +95,24 @@ class OrvinetFlowTest : public CollectionTest {
     auto* keeper = Game()->_truckOrvinet.get();
     keeper->PlaceTruck(keeper->_mainPathLastIndex() - 4);
     StepUntil([] { return Game()->_ended() && !Game()->_playing; }, 300);
+  }
+  // The end's tap timing: a tap once the marker is in the zone.
+  static bool TapInTheZone() {
+    auto inZone = [] {
+      auto* moving = engine::GameObject::FindObjectOfType<orvinet::MovingOrvinet>();
+      auto* click = moving ? moving->GetComponent<orvinet::ClickHandler>() : nullptr;
+      if (!click || !moving->_IsInit()) return false;
+      float x = moving->GetComponent<engine::ui::RectTransform>()->localPosition().x;
+      return click->_ValideArea().Min <= x && x <= click->_ValideArea().Max;
+    };
+    if (StepUntil(inZone, 600) < 0) return false;
+    engine::Touch t;
+    t.position = {500, 300};
+    t.phase = engine::TouchPhase::Began;
+    engine::Input::SetTouches({t});
+    Step(1);
+    engine::Input::SetTouches({});
+    return true;
   }
   std::string Showing(WindowLayers layer) const {
     auto* w = UI::GetWindow(layer);
@@ -164,7 +185,10 @@ TEST_F(OrvinetFlowTest, TheTrailEndWinsStoresTheTrophyAndAReplayCanBeWonAgain) {
   ASSERT_TRUE(Game()->_won());
   EXPECT_EQ(Game()->_NewTrophy(), Trophy::Gold);
   EXPECT_EQ(DinosaurDatabase::GetOrvinetTrophy(dino), Trophy::Gold);
-  ASSERT_GT(StepUntil([] { return UI::GetWindow<EndWindow>() && Settled(); }, 120), 0);
+  // The won popup comes with the cage's drop, after a tap in time.
+  EXPECT_EQ(UI::GetWindow<EndWindow>(), nullptr);
+  ASSERT_TRUE(TapInTheZone());
+  ASSERT_GT(StepUntil([] { return UI::GetWindow<EndWindow>() && Settled(); }, 600), 0);
   auto* end = UI::GetWindow<EndWindow>();
   EXPECT_TRUE(end->_win->activeSelf());
   EXPECT_EQ(end->Status(), "success");

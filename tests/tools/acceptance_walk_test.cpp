@@ -1,0 +1,102 @@
+// The whole app walked as a user walks it, in-process through the app host against the
+// local backend with the sample content, from an empty data folder: the walk that
+// data/scripts/acceptance.kuvo runs, then a restart that finds everything kept and
+// downloads nothing again.
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/dinosaur_database.h"
+#include "core/progress/game_progress.h"
+#include "tests/support/content_host.h"
+#include "tests/tools/app_host_fixture.h"
+
+namespace kuvo::testing {
+namespace {
+
+// The walk's commands: the script file's lines without comments and blank lines.
+std::vector<std::string> WalkScript() {
+  std::ifstream in(SourceDir() / "data" / "scripts" / "acceptance.kuvo");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  return lines;
+}
+
+class AcceptanceWalkTest : public AppHostFixture {
+ protected:
+  void SetUp() override {
+    AppHostFixture::SetUp();
+    // The content comes from a host that counts what it is asked for.
+    _host = std::make_unique<ContentHost>(*_content / "production");
+    SetContentUrl(_host->Url());
+    StartBackend();
+  }
+  void TearDown() override {
+    _host.reset();
+    AppHostFixture::TearDown();
+  }
+
+  // The prompt's extra commands: what a restart must find kept.
+  HostOptions Walk(std::vector<std::string> script) {
+    return Options(script, [](Console& console) {
+      console.Register("kept", "kept", [](const std::vector<std::string>&, std::ostream& out) {
+        using ca::zepho::GameProgress;
+        int unlocked = 0;
+        for (const auto& [key, serie] : ca::zepho::DinosaurDatabase::_allSeries)
+          for (auto* d : serie ? serie->_dinosaurs2() : std::vector<ca::zepho::DinosaurBase*>{})
+            unlocked += d && ca::zepho::DinosaurDatabase::GetUnlocked(d);
+        int presses = 0;
+        for (const auto& [theme, record] : GameProgress::_soundScapeRecord()) presses += static_cast<int>(record.size());
+        int cages = 0;
+        for (const auto& [id, cage] : GameProgress::GetCagesData()) cages += cage._unlock;
+        out << "kept: unlocked " << unlocked << ", tutorial " << (GameProgress::_IsRunnerTutorialDone() ? "done" : "not done")
+            << ", tokens " << GameProgress::GetCurrency() << ", cages " << cages << ", recorded presses " << presses
+            << "\n";
+      });
+    });
+  }
+
+  std::unique_ptr<ContentHost> _host;
+};
+
+TEST_F(AcceptanceWalkTest, TheWholeAppWalkedFromAnEmptyDataFolderThenARestartKeepsEverything) {
+  std::vector<std::string> script = WalkScript();
+  ASSERT_GT(script.size(), 50u);
+  script.insert(script.end() - 1, "kept");
+  int code = -1;
+  std::string out = Run(Walk(script), &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "[Middleground] HomeWindow",
+                            // collection, card, fun facts
+                            "[Foreground] Collection", "[Middleground] Card_Serie_Vantelo", "[Foreground] FunFactsUpdated",
+                            // wishlist, settings, a language, help, a web page
+                            "[Foreground] Wishlist", "[Foreground] Settings", "[Foreground] Languages", "Réglages",
+                            "[Foreground] HelpWindow", "[Popup] WebViewWindow",
+                            // video gallery
+                            "[Foreground] VideoPlayerPanel",
+                            // the scan's unlock
+                            R"("event_name":"scan","dino_name":"Raptorix")", "[Middleground] Card_Serie_Wildmere",
+                            // the soundscape from the games tab, a recording played back
+                            "[Foreground] GamesWindow", "[Foreground] SoundScapeInstruction", "[Foreground] SoundScape",
+                            "[Popup] RecordWarning", "[Foreground] SoundScapeInstruction", "[Foreground] GamesWindow",
+                            // the runner from the games tab to the scroll map
+                            "GameStart", "Tuto", "lives 0", "End", "ScrollMapHUD", "cage 0 costs", "RewardUnlock"}))
+      << out;
+  ASSERT_NE(out.find("kept: unlocked"), std::string::npos) << out;
+  std::string kept = out.substr(out.find("kept: unlocked"));
+  kept = kept.substr(0, kept.find('\n'));
+  EXPECT_NE(kept.find("tutorial done"), std::string::npos) << kept;
+  EXPECT_EQ(kept.find("recorded presses 0"), std::string::npos) << kept;
+
+  // A restart: everything kept, nothing fetched again.
+  _host->ResetCounts();
+  std::string again = Run(Walk({"kept", "quit"}), &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(InOrder(again, {"kuvo: in the app", kept})) << again;
+  EXPECT_EQ(_host->TotalRequests(), 0) << again;
+}
+
+}  // namespace
+}  // namespace kuvo::testing
