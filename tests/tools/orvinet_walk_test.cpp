@@ -2,7 +2,7 @@
 // marker, driven to the trail's end with `steer` and its tap timing hit with `tap` (a win:
 // the trophy is in the unlock file) or
 // left to run out of energy (a loss: nothing stored); both leave with Quit for a menu shell
-// that takes taps again.
+// that takes taps again. A scanned vehicle toy opens the game's set-up too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +138,14 @@ TEST_F(OrvinetWalkTest, ARunLeftToItselfRunsOutOfEnergyIsLostAndStoresNothing) {
                             "shown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
                             "shown: shell", "shown: ScanWindow"}));
   EXPECT_TRUE(StoredTrophies().empty()) << out;
+}
+
+TEST_F(OrvinetWalkTest, AScannedVehicleToyOpensTheSetUpAndItsBackLeadsToTheMenu) {
+  StartBackend();
+  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 450 Vobo3_Medium",
+                                 "await Toy_VehicleStart 60", "wait 1", "windows", "back", "await shell 60", "quit"}));
+  EXPECT_TRUE(InOrder(out, {"shown: ScanWindow", "marker 450 (Vobo3_Medium) in view", "[Loading] Toy_VehicleLoading",
+                            "shown: Toy_VehicleStart", "Background: Toy_VehicleStart", "shown: shell"}));
 }
 
 }  // namespace
