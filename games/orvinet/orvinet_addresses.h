@@ -14,8 +14,6 @@ inline constexpr ui::ScreenAddress SHORTCUT_POPUP{"window:OrvinetShortcutPopup",
 // The windows a scanned vehicle toy opens: the game's loading and set-up windows.
 inline constexpr ui::ScreenAddress TOY_LOADING{"window:Toy_VehicleLoading", "b9a58d66b20286a50a9d19cbcc8e1dd4"};
 inline constexpr ui::ScreenAddress TOY_SETUP{"window:Toy_VehicleStart", "0d7126a52d05e23bbf6437024962c01e"};
-// The end popup (the cage's drop opens it after a win).
-inline constexpr ui::ScreenAddress END_WINDOW{"window:OrvinetEndWindow", "20cd7bde00293e6e289b29acb74ec6c9"};
 inline constexpr ui::ScreenAddress QTE{"window:OrvinetQTE", "719ccfd3ced6937b0f2f2c3d6a19d371"};
 // The game's content label.
 inline constexpr const char* LABEL = "game-vehicle";

@@ -186,12 +186,12 @@ void BuildHud(GameObject& root) {
   auto* w = MakeWindowRoot<HUD>(root, {WindowLayers::HUD, Window::BackBehaviour::Custom, false, false});
   GameObject* bar = AddRect(root, "SafeArea", Place::Fill());
   bar->AddComponent<vehicle::PaddingRemover>();
-  AddEnergyBar(*bar);
-  if (auto* input = GameObject::FindObjectOfType<InputManager>(true)) AddTruckControls(*bar, *input);
   engine::Ref<HUD> self(w);
   AddButton(root, "Pause", Place::At({0.04f, 0.93f}, {100, 100}))->onClick().AddScoped(w, [self] {
     if (auto* s = self.get()) s->BackButton();
   });
+  AddTruckControls(*w);
+  AddEnergyBar(root);
 }
 
 // ---- the game scene ----
@@ -352,14 +352,7 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
   dinosaurs->_endTrailDinosaurPrefab = Holder();
   dinosaurs->_groundLayerMask = 1 << kGroundLayer;
   manager->_dinosaurGenerator = dinosaurs;
-  // The holder is of the scene (the end sequence follows it); it waits hidden until the
-  // dinosaur is spawned at the trail's end.
-  GameObject* holder = GameObject::Instantiate(dinosaurs->_endTrailDinosaurPrefab.name,
-                                               dinosaurs->_endTrailDinosaurPrefab.build, world->transform());
-  holder->SetActive(false);
-  dinosaurs->_endTrailDinosaurHolder = holder;
-  AddGameEndHandler(game, *holder->GetComponent<EndTrailDinosaur>(), *truck->transform(),
-                    WindowReference(addresses::END_WINDOW.guid));
+  AddGameEndHandler(game, dinosaurs, *truck->transform());
 
   // The trophy view of a win, shown by the end popup.
   GameObject* trophies = GameObject::Create("TrophyCamera");
@@ -399,7 +392,6 @@ void OrvinetSceneContent::Register() {
   reg(addresses::SHORTCUT_POPUP, "OrvinetShortcutPopup", BuildShortcutPopup);
   reg(addresses::TOY_LOADING, "Toy_VehicleLoading", BuildLoading);
   reg(addresses::TOY_SETUP, "Toy_VehicleStart", BuildSetup);
-  reg(addresses::END_WINDOW, "OrvinetEndWindow", BuildEnd);
   RegisterQTETemplate();
   // One game scene per paddock, under the keys the paddocks name.
   const std::pair<const char*, const char*> scenes[] = {{"orvinet:Paddock_Canyon", "bc812f6f0fcf7df1dcf4367566e523b7"},
