@@ -143,9 +143,9 @@ TEST_F(OrvinetWalkTest, ARunLeftToItselfRunsOutOfEnergyIsLostAndStoresNothing) {
 TEST_F(OrvinetWalkTest, AScannedVehicleToyOpensTheSetUpAndItsBackLeadsToTheMenu) {
   StartBackend();
   std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 450 Vobo3_Medium",
-                                 "await Toy_VehicleStart 60", "wait 1", "windows", "back", "await shell 60", "quit"}));
-  EXPECT_TRUE(InOrder(out, {"shown: ScanWindow", "marker 450 (Vobo3_Medium) in view", "[Loading] Toy_VehicleLoading",
-                            "shown: Toy_VehicleStart", "Background: Toy_VehicleStart", "shown: shell"}));
+                                 "await OrvinetInstructions 60", "wait 1", "windows", "back", "await shell 60", "quit"}));
+  EXPECT_TRUE(InOrder(out, {"shown: ScanWindow", "marker 450 (Vobo3_Medium) in view", "[Loading] OrvinetLoading",
+                            "shown: OrvinetInstructions", "Background: SetupOrvinet", "shown: shell"}));
 }
 
 }  // namespace
