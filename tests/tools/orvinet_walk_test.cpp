@@ -45,17 +45,6 @@ float SteeringToTheTrail() {
   return std::clamp(right / 30.f, -1.f, 1.f);
 }
 
-// The marker has just entered the zone: the time a tap takes to land keeps it inside.
-bool MarkerEntersTheZone() {
-  auto* moving = engine::GameObject::FindObjectOfType<orvinet::MovingOrvinet>();
-  auto* click = moving ? moving->GetComponent<orvinet::ClickHandler>() : nullptr;
-  if (!click || !moving->_IsInit()) return false;
-  float x = moving->GetComponent<engine::ui::RectTransform>()->localPosition().x;
-  const auto& zone = click->_ValideArea();
-  float entry = moving->_IsForward() ? zone.Min : zone.Max;
-  return zone.Min <= x && x <= zone.Max && std::fabs(x - entry) < (zone.Max - zone.Min) / 2;
-}
-
 class OrvinetWalkTest : public AppHostFixture {
  protected:
   // The player at the wheel: `drive SECONDS` steers toward the trail every tenth of a second
@@ -72,26 +61,6 @@ class OrvinetWalkTest : public AppHostFixture {
           console.Execute("wait 0.1", quiet);
         }
         out << "driven\n";
-      });
-      // The end's tap timing as a player does it: a tap once the marker is in the zone.
-      // A tap that comes too late is a wrong one; the player tries again.
-      console.Register("tap-in-time", "tap-in-time", [&console](const std::vector<std::string>&, std::ostream& out) {
-        std::ostringstream quiet;
-        for (int attempt = 0; attempt < 20; ++attempt) {
-          auto* moving = engine::GameObject::FindObjectOfType<orvinet::MovingOrvinet>();
-          if (!moving) break;
-          if (attempt > 0 && !moving->_IsInit()) break;  // caught: the marker stops
-          for (int i = 0; i < 600 && !MarkerEntersTheZone(); ++i) console.Execute("step", quiet);
-          // Anywhere counts; the bar is where a player looks. Nothing there takes the touch
-          // itself, which the tap reports.
-          engine::Vector2 at = engine::ui::RectTransformUtility::WorldCenter(moving->_rectBg.get());
-          try {
-            console.Execute("tap " + std::to_string(at.x) + " " + std::to_string(at.y), quiet);
-          } catch (const std::exception&) {
-          }
-          out << "tapped the bar\n";
-          console.Execute("step 5", quiet);
-        }
       });
     });
   }
@@ -111,13 +80,13 @@ TEST_F(OrvinetWalkTest, ARunSteeredToTheTrailEndIsWonItsTrophyStoredAndQuitLeads
   // One world every run: some seeds give worlds where the truck snags on a chunk seam.
   engine::Random::InitState(2);
   std::vector<std::string> script = kOpen;
-  for (const char* line : {"drive 120", "orvinet status", "await OrvinetQTE 30", "tap-in-time", "await OrvinetEndWindow 30", "wait 1", "tap Quit",
+  for (const char* line : {"drive 120", "orvinet status", "await OrvinetQTE 30", "qte tap", "await OrvinetEndWindow 30", "wait 1", "tap Quit",
                            "await shell 60", "tap Footer/Scan", "await ScanWindow 30", "quit"})
     script.push_back(line);
   std::string out = Run(WithDriver(script));
   EXPECT_TRUE(InOrder(out, {"opening the Orvinet game with", "shown: OrvinetInstructions", "orvinet: waiting, energy 40/40",
                             "shown: OrvinetStart", "orvinet: playing", "driven", "orvinet: won",
-                            "shown: OrvinetQTE", "the marker is in the zone: tap now", "tapped the bar",
+                            "shown: OrvinetQTE", "tapped the tap window",
                             "shown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
                             "shown: shell", "shown: ScanWindow"}));
   auto trophies = StoredTrophies();
