@@ -29,7 +29,7 @@ void DinosaurGenerator::SpawnDinosaur(const engine::content::AssetReference& din
   if (!dinoPlaceholder.RuntimeKeyIsValid()) return;
   _handle = dinoPlaceholder.InstantiateAsync(holder->transform());
   engine::Ref<DinosaurGenerator> self(this);
-  _handle.OnCompleted([self, look](engine::content::AsyncOperationHandle<GameObject*> h) {
+  _handle.OnCompleted([self, look = look](engine::content::AsyncOperationHandle<GameObject*> h) {
     auto* me = self.get();
     GameObject* model = h.Status() == engine::content::AsyncOperationStatus::Succeeded ? h.Result() : nullptr;
     if (!me) return;
