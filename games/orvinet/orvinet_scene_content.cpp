@@ -421,8 +421,6 @@ void OrvinetSceneContent::Register() {
   reg(addresses::INSTRUCTIONS, "OrvinetInstructions", BuildInstructions);
   reg(addresses::LOADING, "OrvinetLoading", BuildLoading);
   reg(addresses::SHORTCUT_POPUP, "OrvinetShortcutPopup", BuildShortcutPopup);
-  reg(addresses::TOY_LOADING, "Toy_VehicleLoading", BuildLoading);
-  reg(addresses::TOY_SETUP, "Toy_VehicleStart", BuildSetup);
   RegisterQTETemplate();
   // One game scene per paddock, under the keys the paddocks name.
   const std::pair<const char*, const char*> scenes[] = {{"orvinet:Paddock_Canyon", "bc812f6f0fcf7df1dcf4367566e523b7"},

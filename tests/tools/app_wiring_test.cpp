@@ -151,7 +151,7 @@ TEST_F(AppWiringTest, ADamagedCachedBundleIsClearedAndFetchedAgain) {
 }
 
 TEST_F(AppWiringTest, AToyWhoseGameCannotOpenLeadsBackToTheScanView) {
-  // The outpost toy's game is not part of this app.
+  // The outpost toy's game window has no template in the app.
   std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", "scan 402 Vobo3_Large", "wait 4",
                                 "await ScanWindow 30", "requests game-outpost.bundle", kScanRaptorix, kAwaitRaptorixCard,
                                 "quit"}));
