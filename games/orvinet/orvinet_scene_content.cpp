@@ -11,6 +11,8 @@
 #include "games/orvinet/collectible_generator.h"
 #include "games/orvinet/decoration.h"
 #include "games/orvinet/dinosaur_generator.h"
+#include "games/orvinet/end_sequence.h"
+#include "games/orvinet/energy_bar.h"
 #include "games/orvinet/energy_controller.h"
 #include "games/orvinet/input_manager.h"
 #include "games/orvinet/object_generator.h"
@@ -26,6 +28,7 @@
 #include "games/orvinet/terrain_generator.h"
 #include "games/orvinet/threaded_data_requester.h"
 #include "games/orvinet/trail_end.h"
+#include "games/orvinet/truck_controls.h"
 #include "games/orvinet/truck_orvinet.h"
 #include "games/orvinet/wheel_vehicle_simplified.h"
 #include "games/orvinet/world_generator.h"
@@ -218,6 +221,8 @@ void BuildHud(GameObject& root) {
   AddButton(root, "Pause", Place::At({0.04f, 0.93f}, {100, 100}))->onClick().AddScoped(w, [self] {
     if (auto* s = self.get()) s->BackButton();
   });
+  AddTruckControls(*w);
+  AddEnergyBar(root);
 }
 
 // ---- the game scene ----
@@ -292,22 +297,6 @@ engine::content::PrefabAsset Holder() {
           }};
 }
 
-// Stands in for the end sequence with its tap timing until it joins the scene: the trail's
-// end wins the run at once and the won popup opens.
-class TrailEndStandIn : public engine::Behaviour {
- public:
-  void Start() override {
-    engine::Ref<TrailEndStandIn> self(this);
-    EndTrailDinosaur::OnTrailEndReached().AddScoped(this, [self] {
-      auto* me = self.get();
-      auto* game = GameManager::Instance();
-      if (!me || !game || !game->_playing) return;
-      game->End(true);
-      ui::UI::OpenFromPrefab(&game->_end, std::any(true), {}, true, false);
-    });
-  }
-};
-
 void BuildGameSceneInto(engine::Scene&) {
   auto* root = GameObject::Create("OrvinetGame");
   OrvinetSceneContent::BuildGameScene(*root);
@@ -341,7 +330,6 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
   remover->_mask = 1 << kObstacleLayer;
   auto* energy = game.AddComponent<EnergyController>();
   manager->_energyController = energy;
-  game.AddComponent<TrailEndStandIn>();
   // Its own object: the helper keeps its object across scene loads.
   auto* music = GameObject::Create("Music")->AddComponent<PlaylistHelper>();
   music->_playlist = "OrvinetTheme";
@@ -380,7 +368,7 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
                         props->_decorations = decorationTypes;
                         props->_obstaclesQuantity = 6;
                         props->_minDistInBetweenObs = 1;
-                        props->_pathClearingRadius = 2;
+                        props->_pathClearingRadius = 6;
                         props->_decorationDensity = 0.02f;
                         props->_ground = 1 << kGroundLayer;
                         chunk->_obstacleChunk = props;
@@ -395,6 +383,7 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
   dinosaurs->_endTrailDinosaurPrefab = Holder();
   dinosaurs->_groundLayerMask = 1 << kGroundLayer;
   manager->_dinosaurGenerator = dinosaurs;
+  AddGameEndHandler(game, dinosaurs, *truck->transform());
 
   // The trophy view of a win, shown by the end popup.
   GameObject* trophies = GameObject::Create("TrophyCamera");
@@ -432,6 +421,9 @@ void OrvinetSceneContent::Register() {
   reg(addresses::INSTRUCTIONS, "OrvinetInstructions", BuildInstructions);
   reg(addresses::LOADING, "OrvinetLoading", BuildLoading);
   reg(addresses::SHORTCUT_POPUP, "OrvinetShortcutPopup", BuildShortcutPopup);
+  reg(addresses::TOY_LOADING, "Toy_VehicleLoading", BuildLoading);
+  reg(addresses::TOY_SETUP, "Toy_VehicleStart", BuildSetup);
+  RegisterQTETemplate();
   // One game scene per paddock, under the keys the paddocks name.
   const std::pair<const char*, const char*> scenes[] = {{"orvinet:Paddock_Canyon", "bc812f6f0fcf7df1dcf4367566e523b7"},
                                                         {"orvinet:Paddock_Forest", "d07143725119e84154bcd1dc8e54e7a4"},

@@ -27,6 +27,7 @@
 #include "games/runner/pickup_collisions.h"
 #include "games/runner/player_camera_helper.h"
 #include "games/runner/player_controller.h"
+#include "games/runner/runner_addresses.h"
 #include "games/runner/power_up.h"
 #include "games/runner/power_up_controller.h"
 #include "games/runner/powerup_spawn_timer.h"
@@ -497,9 +498,9 @@ RunnerSceneParts BuildRunnerGame(GameObject& root, const RunnerContent& content)
   gm->_pause = PauseTemplate();
   gm->_gameStart = GameStartTemplate();
   gm->_tuto = TutoTemplate();
-  gm->_gameScene = engine::content::AssetReference("scene:Runner");
+  gm->_gameScene = engine::content::AssetReference(addresses::GAME_SCENE.guid);
   gm->_mainScene = engine::content::AssetReference("scene:Main");
-  gm->_scrollMapScene = engine::content::AssetReference("scene:ScrollMap");
+  gm->_scrollMapScene = engine::content::AssetReference(addresses::SCROLL_MAP_SCENE.guid);
   gm->_shadowDistance = 42.f;
   gm->_shadowCascade = 3;
 
@@ -629,10 +630,12 @@ RunnerContent SampleRunnerContent() {
 void RegisterRunnerScenes() {
   PatternLayout::RegisterType();
   PatternIndex::RegisterType();
-  engine::content::Addressables::RegisterScene("scene:Runner", "Runner", [](engine::Scene&) {
+  auto build = [](engine::Scene&) {
     RunnerContent content = SampleRunnerContent();
     GameObject::Instantiate("RunnerGame", [&](GameObject& root) { BuildRunnerGame(root, content); });
-  });
+  };
+  engine::content::Addressables::RegisterScene(addresses::GAME_SCENE.address, "Runner", build);
+  engine::content::Addressables::RegisterScene(addresses::GAME_SCENE.guid, "Runner", build);
   RegisterScrollMapScene();
 }
 

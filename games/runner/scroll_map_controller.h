@@ -6,6 +6,7 @@
 // map step points at the first cage and the camera stays put until a cage is tapped.
 //
 // Leaving the map (ride, back, quit, replay of the tutorial) happens once per visit.
+#include "games/runner/runner_addresses.h"
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -37,7 +38,7 @@ class ScrollMapController : public engine::Behaviour {
   // false locks the camera drag, true frees it.
   std::function<void(bool)> _onInputLock;
 
-  engine::content::AssetReference _runnerScene{"scene:Runner"};
+  engine::content::AssetReference _runnerScene{addresses::GAME_SCENE.guid};
   engine::content::AssetReference _mainScene{"scene:Main"};
   ui::WindowPrefab _loading, _HUD, _help, _unlock, _notEnoughCurrency, _tuto;
   float _shadowDistance = 60.f;

@@ -4,6 +4,7 @@
 #include "games/runner/cage_controller.h"
 #include "games/runner/runner_cheats.h"
 #include "games/runner/runner_scene.h"
+#include "games/runner/runner_addresses.h"
 #include "games/runner/scroll_map_controller.h"
 #include "games/runner/scroll_path.h"
 #include "platform/content/addressables.h"
@@ -124,9 +125,11 @@ ScrollMapParts BuildScrollMap(GameObject& root, int slotCount) {
 }
 
 void RegisterScrollMapScene() {
-  engine::content::Addressables::RegisterScene("scene:ScrollMap", "ScrollMap", [](engine::Scene&) {
+  auto build = [](engine::Scene&) {
     GameObject::Instantiate("ScrollMap", [](GameObject& root) { BuildScrollMap(root, 6); });
-  });
+  };
+  engine::content::Addressables::RegisterScene(addresses::SCROLL_MAP_SCENE.address, "ScrollMap", build);
+  engine::content::Addressables::RegisterScene(addresses::SCROLL_MAP_SCENE.guid, "ScrollMap", build);
 }
 
 }  // namespace ca::zepho::runner

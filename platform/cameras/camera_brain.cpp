@@ -6,7 +6,8 @@ namespace engine::cameras {
 
 VirtualCameraBase* CameraBrain::FindLiveCamera() {
   VirtualCameraBase* best = nullptr;
-  for (auto* camera : GameObject::FindObjectsOfType<VirtualCameraBase>()) {
+  // The enabled cameras keep their own list, so no frame searches the scenes for them.
+  for (auto* camera : VirtualCameraBase::Enabled()) {
     if (!best || camera->priority > best->priority ||
         (camera->priority == best->priority && camera->activationOrder() > best->activationOrder()))
       best = camera;

@@ -11,9 +11,27 @@ std::uint64_t NextActivation() {
   static std::uint64_t counter = 0;
   return ++counter;
 }
+
+std::vector<VirtualCameraBase*>& EnabledCameras() {
+  static std::vector<VirtualCameraBase*> cameras;
+  return cameras;
+}
+
+void Forget(VirtualCameraBase* camera) { std::erase(EnabledCameras(), camera); }
+
 }  // namespace
 
-void VirtualCameraBase::OnEnable() { _activation = NextActivation(); }
+const std::vector<VirtualCameraBase*>& VirtualCameraBase::Enabled() { return EnabledCameras(); }
+
+VirtualCameraBase::~VirtualCameraBase() { Forget(this); }
+
+void VirtualCameraBase::OnEnable() {
+  _activation = NextActivation();
+  Forget(this);
+  EnabledCameras().push_back(this);
+}
+
+void VirtualCameraBase::OnDisable() { Forget(this); }
 
 Quaternion VirtualCameraBase::AimAt(Vector3 from, const Transform* target, Quaternion otherwise) const {
   if (!target) return otherwise;

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/cameras/noise.h"
 #include "platform/engine/maths.h"
@@ -40,7 +41,12 @@ class VirtualCameraBase : public Behaviour {
   // When it was last enabled (a run-wide counter; later is larger).
   std::uint64_t activationOrder() const { return _activation; }
 
+  // The virtual cameras enabled now (on active objects), in the order they were enabled.
+  static const std::vector<VirtualCameraBase*>& Enabled();
+
+  ~VirtualCameraBase() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   Quaternion AimAt(Vector3 from, const Transform* target, Quaternion otherwise) const;

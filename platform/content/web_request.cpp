@@ -655,12 +655,7 @@ void WebRequest::Begin() {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   // The roots were parsed once; every new TLS connection shares them, no bundle file is read.
-  curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-  // curl would otherwise keep the first connection's roots for later ones with other roots.
-  curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &net::RootStore::CurlInstall);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, t->roots.get());
+  t->roots->UseForCurl(easy);
   if (!_requestHeaders.empty()) {
     curl_slist* list = nullptr;
     for (const auto& [name, value] : _requestHeaders) {

@@ -224,10 +224,23 @@ class WheelRaycaster : public btVehicleRaycaster {
   PhysicsWorld::Vehicle* _v;
 };
 
+// Kept storage of the components Tell visits; a receiver's message may lead to another Tell,
+// which then takes storage of its own.
+thread_local std::vector<Component*> gTellSpare;
+
 template <typename F>
 void Tell(GameObject* o, F call) {
   if (!o || o->IsDestroyed()) return;
-  for (Component* c : o->GetComponents<Component>()) {
+  // The components as they stand now: receivers may add or remove components.
+  std::vector<Component*> components = std::move(gTellSpare);
+  components.clear();
+  for (const auto& comp : o->components())
+    if (!comp->IsDestroyed()) components.push_back(comp.get());
+  struct Keep {
+    std::vector<Component*>& v;
+    ~Keep() { gTellSpare = std::move(v); }
+  } keep{components};
+  for (Component* c : components) {
     auto* r = dynamic_cast<ITriggerReceiver*>(c);
     if (!r) continue;
     if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
@@ -422,13 +435,18 @@ void PhysicsWorld::Place(Collider* c, bool fromMove) {
 
 void PhysicsWorld::Flush() {
   if (moved.empty()) return;
-  std::vector<Transform*> list;
+  // The moves noted so far are taken; `moved` gets the kept (empty) storage for the next ones.
+  std::vector<Transform*> list = std::move(flushList);
+  list.clear();
   list.swap(moved);
-  std::vector<Rigidbody*> reshape;
+  std::vector<Rigidbody*> reshape = std::move(flushReshape);
+  reshape.clear();
+  std::vector<GameObject*> stack = std::move(flushStack);
   for (Transform* origin : list) {
     if (!origin) continue;
     origin->ClearMoveNote();
-    std::vector<GameObject*> stack{origin->gameObject()};
+    stack.clear();
+    stack.push_back(origin->gameObject());
     while (!stack.empty()) {
       GameObject* g = stack.back();
       stack.pop_back();
@@ -449,6 +467,9 @@ void PhysicsWorld::Flush() {
   }
   for (Rigidbody* r : reshape)
     if (r->_body) Rebuild(r);
+  flushList = std::move(list);
+  flushStack = std::move(stack);
+  flushReshape = std::move(reshape);
 }
 
 // ---- bodies ----
@@ -929,15 +950,36 @@ namespace {
 // those it starts in at distance 0, the others at the distance of first touch.
 // `thickness` is what the shape was thickened by beyond the caller's, given back to the
 // distances.
-std::vector<RaycastHit> SweepAll(btConvexShape& shape, btTransform start, Vector3 dir, float length, int mask,
-                                 float thickness) {
-  std::vector<RaycastHit> out;
+// Kept storage of the sweeps (nothing a sweep calls sweeps again).
+struct SweepStorage {
+  std::vector<RaycastHit> hits;
+  std::vector<const btCollisionObject*> inside;
+  std::vector<btVector3> insidePoints;
+  std::vector<Sweep::Found> swept;
+};
+thread_local SweepStorage gSweepStorage;
+
+// Into `out` (emptied first).
+void SweepAll(btConvexShape& shape, btTransform start, Vector3 dir, float length, int mask, float thickness,
+              std::vector<RaycastHit>& out) {
+  out.clear();
   auto& w = PhysicsWorld::Get();
   w.Flush();
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(start);
   Overlaps inside(mask, false, &probe);
+  inside.found.swap(gSweepStorage.inside);
+  inside.points.swap(gSweepStorage.insidePoints);
+  inside.found.clear();
+  inside.points.clear();
+  struct GiveBack {
+    Overlaps& o;
+    ~GiveBack() {
+      gSweepStorage.inside.swap(o.found);
+      gSweepStorage.insidePoints.swap(o.points);
+    }
+  } giveBack{inside};
   w.world->contactTest(&probe, inside);
   for (size_t i = 0; i < inside.found.size(); ++i) {
     RaycastHit h;
@@ -951,6 +993,8 @@ std::vector<RaycastHit> SweepAll(btConvexShape& shape, btTransform start, Vector
     btTransform end = start;
     end.setOrigin(start.getOrigin() + ToBt(dir * length));
     Sweep sweep(mask);
+    sweep.found.swap(gSweepStorage.swept);
+    sweep.found.clear();
     w.world->convexSweepTest(&shape, start, end, sweep);
     for (auto& f : sweep.found) {
       Collider* c = PhysicsWorld::ColliderOf(f.object);
@@ -962,11 +1006,14 @@ std::vector<RaycastHit> SweepAll(btConvexShape& shape, btTransform start, Vector
       h.normal = FromBt(f.normal).normalized();
       out.push_back(h);
     }
+    gSweepStorage.swept.swap(sweep.found);
   }
-  std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+  // Insertion sort: stable and without the buffer std::stable_sort takes.
+  auto before = [](const RaycastHit& a, const RaycastHit& b) {
     return a.distance < b.distance || (a.distance == b.distance && OrderOf(a.collider) < OrderOf(b.collider));
-  });
-  return out;
+  };
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace
@@ -978,8 +1025,9 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
   Vector3 dir = direction.normalized();
   float reach = std::isfinite(maxDistance) ? maxDistance : Reach(w, origin);
   btSphereShape sphere(std::max(radius, 1e-4f));
-  auto all = SweepAll(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), dir, reach, layerMask,
-                      std::max(1e-4f - radius, 0.f));
+  auto& all = gSweepStorage.hits;
+  SweepAll(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), dir, reach, layerMask,
+           std::max(1e-4f - radius, 0.f), all);
   if (all.empty()) return false;
   hit = all.front();
   return true;
@@ -997,14 +1045,14 @@ int Physics::CapsuleCastNonAlloc(Vector3 p1, Vector3 p2, float radius, Vector3 d
   // A radius of 0 sweeps the segment; Bullet's sweeps need a shape with some thickness.
   float r = std::max(radius, 1e-4f);
   btTransform start(btQuaternion::getIdentity(), ToBt((p1 + p2) * 0.5f));
-  std::vector<RaycastHit> all;
+  auto& all = gSweepStorage.hits;
   if (length > 1e-6f) {
     start.setRotation(ToBt(Quaternion::FromToRotation(Vector3::up(), axis / length)));
     btCapsuleShape capsule(r, length);
-    all = SweepAll(capsule, start, dir, reach, layerMask, r - radius);
+    SweepAll(capsule, start, dir, reach, layerMask, r - radius, all);
   } else {
     btSphereShape sphere(r);
-    all = SweepAll(sphere, start, dir, reach, layerMask, r - radius);
+    SweepAll(sphere, start, dir, reach, layerMask, r - radius, all);
   }
   int n = std::min(maxResults, static_cast<int>(all.size()));
   std::copy_n(all.begin(), n, results);

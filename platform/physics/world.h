@@ -98,6 +98,10 @@ struct PhysicsWorld {
   std::map<std::uint64_t, Body> bodies;          // by enable order
   std::vector<WheelCollider*> wheels;            // in enable order
   std::vector<Transform*> moved;                 // in the order they moved
+  // Kept storage of Flush (a nested Flush works on storage of its own).
+  std::vector<Transform*> flushList;
+  std::vector<GameObject*> flushStack;
+  std::vector<Rigidbody*> flushReshape;
   std::uint64_t nextOrder = 1;
   std::array<std::uint32_t, 32> ignored{};
   bool placing = false;

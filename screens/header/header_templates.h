@@ -13,6 +13,7 @@
 //   Wishlist: "Back", "Title", "Rows/WishlistedDino(Clone)" (each with "IconHolder", "Toy",
 //             "Name", "Delete"), the last wishlisted dinosaur first
 // The help topics' dialogs are data assets under "help/" (Help_<topic>).
+#include "games/runner/runner_addresses.h"
 #include "screens/screen_addresses.h"
 
 namespace ca::zepho::ui {
@@ -40,11 +41,11 @@ struct HeaderTerms {
   static constexpr const char* WISHLIST_TITLE = "Wishlist/Title";
 };
 
-// The runner game's content label and scenes, as the runner's help topic starts it.
+// The runner game's content label and scenes, as the game registers them.
 struct RunnerLaunch {
-  static constexpr const char* LABEL = "game-runner";
-  static constexpr ScreenAddress TUTORIAL{"scene:RunnerTutorial", "cc3d57dac8265f04d117843d2e4fd148"};
-  static constexpr ScreenAddress SCROLL_MAP{"scene:RunnerScrollMap", "8b9cbe66c8511ad9ead2fbcab06e4a7f"};
+  static constexpr const char* LABEL = runner::addresses::LABEL;
+  static constexpr ScreenAddress TUTORIAL = runner::addresses::GAME_SCENE;
+  static constexpr ScreenAddress SCROLL_MAP = runner::addresses::SCROLL_MAP_SCENE;
 };
 
 void RegisterHeaderTemplates();

@@ -4,6 +4,7 @@
 // catalogue's number of dinosaurs changes.
 #include <string>
 
+#include "games/runner/runner_addresses.h"
 #include "platform/content/addressables.h"
 #include "screens/home/nurturing_acces.h"
 #include "screens/home/pulse_animation.h"
@@ -16,8 +17,8 @@ class RunnerAcces : public NurturingAcces {
   static inline const std::string DINO_COUNT = "DinoCount";
 
   engine::Ref<PulseAnimationController> _pulse;
-  engine::content::AssetReference _tuto{"scene:Runner"};
-  engine::content::AssetReference _scrollmap{"scene:ScrollMap"};
+  engine::content::AssetReference _tuto{runner::addresses::GAME_SCENE.guid};
+  engine::content::AssetReference _scrollmap{runner::addresses::SCROLL_MAP_SCENE.guid};
 
   void Show(float duration) override;
   void OnClick() override;

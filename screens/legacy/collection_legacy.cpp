@@ -1,7 +1,11 @@
 #include "screens/legacy/collection_legacy.h"
 
+#include <map>
+#include <optional>
+
 #include "core/catalogue/dinosaur_database.h"
 #include "core/catalogue/legacy_content.h"
+#include "framework/kit/service_state.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/window_layers.h"
 #include "platform/engine/log.h"
@@ -75,6 +79,44 @@ void CollectionLegacy::NextFilter(const std::string& filterName, bool isPaddocks
 
 namespace ca::zepho::legacy {
 
+namespace {
+
+// The filter pictures that filter buttons hold loaded, by reference, with their number of
+// holders: a picture held already shows at once, fully opaque, in a button that asks for it.
+struct HeldPictures {
+  struct Entry {
+    Sprite sprite;
+    int holders = 0;
+  };
+  std::map<std::string, Entry> byKey;
+};
+void ResetHeld();
+HeldPictures& Held() { return ServiceState<HeldPictures>(&ResetHeld); }
+void ResetHeld() { Held() = HeldPictures{}; }
+
+std::string PictureKey(const AssetReferenceAtlasedSprite& r) { return r.RuntimeKey() + "/" + r.SubObjectName(); }
+
+const Sprite* HeldPicture(const std::string& key) {
+  auto it = Held().byKey.find(key);
+  return it == Held().byKey.end() ? nullptr : &it->second.sprite;
+}
+
+void Hold(std::string& held, const std::string& key, const Sprite& sprite) {
+  auto& e = Held().byKey[key];
+  e.sprite = sprite;
+  ++e.holders;
+  held = key;
+}
+
+void Unhold(std::string& held) {
+  if (held.empty()) return;
+  auto it = Held().byKey.find(held);
+  if (it != Held().byKey.end() && --it->second.holders <= 0) Held().byKey.erase(it);
+  held.clear();
+}
+
+}  // namespace
+
 void LegacyDinoFilterButton::Awake() {
   _background = GetComponent<engine::ui::Image>();
   if (auto* b = _background.get()) b->SetColor({0, 0, 0, 0});
@@ -100,14 +142,29 @@ const ILegacyDinoFilter* LegacyDinoFilterButton::Filter(int index) const {
 }
 
 void LegacyDinoFilterButton::ShowBackground(const AssetReferenceAtlasedSprite* reference) {
-  engine::Ref<engine::ui::Image> background = _background;
-  SpriteLoader::LoadInto(_backgroundHandle, this, reference ? *reference : _normalBackground,
-                         [background](const Sprite& sprite) {
-                           if (auto* b = background.get()) {
-                             SpriteLoader::Show(b, sprite, false);
-                             b->SetColor(engine::Color::white());
-                           }
-                         });
+  ShowPicture(_backgroundHandle, _backgroundHeld, _background.get(), reference ? *reference : _normalBackground, false);
+}
+
+void LegacyDinoFilterButton::ShowPicture(SpriteHandle& slot, std::string& held, engine::ui::Image* image,
+                                         const AssetReferenceAtlasedSprite& reference, bool preserveAspect) {
+  const std::string key = PictureKey(reference);
+  std::optional<Sprite> loaded;
+  if (const Sprite* s = HeldPicture(key)) loaded = *s;
+  Unhold(held);
+  engine::Ref<engine::ui::Image> target(image);
+  auto show = [target, preserveAspect](const Sprite& sprite) {
+    if (auto* i = target.get()) {
+      SpriteLoader::Show(i, sprite, preserveAspect);
+      i->SetColor(engine::Color::white());
+    }
+  };
+  if (loaded) show(*loaded);
+  // The load that keeps the picture for this button, whether it showed already or not.
+  std::string* slotKey = &held;
+  SpriteLoader::LoadInto(slot, this, reference, [show, key, slotKey](const Sprite& sprite) {
+    Hold(*slotKey, key, sprite);
+    show(sprite);
+  });
 }
 
 void LegacyDinoFilterButton::NextFilter() {
@@ -125,14 +182,9 @@ void LegacyDinoFilterButton::NextFilter() {
   }
   if (auto* icon = _serieIcon.get()) {
     icon->gameObject()->SetActive(true);
+    // Transparent until its picture is there, unless a button holds it loaded already.
     icon->SetColor({1, 1, 1, 0});
-    engine::Ref<engine::ui::Image> target(icon);
-    SpriteLoader::LoadInto(_iconHandle, this, filter->GetSprite(), [target](const Sprite& sprite) {
-      if (auto* i = target.get()) {
-        SpriteLoader::Show(i, sprite);
-        i->SetColor(engine::Color::white());
-      }
-    });
+    ShowPicture(_iconHandle, _iconHeld, icon, filter->GetSprite(), true);
   }
   if (auto* text = _allText.get()) text->gameObject()->SetActive(false);
   const bool isPaddock = dynamic_cast<const PaddockBase*>(filter) != nullptr;
@@ -146,6 +198,8 @@ void LegacyDinoFilterButton::NextFilter() {
 }
 
 void LegacyDinoFilterButton::OnDestroy() {
+  Unhold(_iconHeld);
+  Unhold(_backgroundHeld);
   SpriteLoader::Release(_iconHandle);
   SpriteLoader::Release(_backgroundHandle);
 }

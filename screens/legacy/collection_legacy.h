@@ -67,6 +67,10 @@ class LegacyDinoFilterButton : public engine::Behaviour {
  private:
   const ILegacyDinoFilter* Filter(int index) const;
   void ShowBackground(const AssetReferenceAtlasedSprite* reference);
+  // Shows the picture on `image` (colour white): at once when a filter button already holds
+  // it loaded, else once this button's load of it ends. `held` names what `slot` holds.
+  void ShowPicture(SpriteHandle& slot, std::string& held, engine::ui::Image* image,
+                   const AssetReferenceAtlasedSprite& reference, bool preserveAspect);
 
   std::vector<const ILegacyDinoFilter*> _dinoFilters;
   engine::Ref<ui::CollectionLegacy> _legacyCollection;
@@ -75,6 +79,8 @@ class LegacyDinoFilterButton : public engine::Behaviour {
   int _filterIndex = -1;
   SpriteHandle _iconHandle;
   SpriteHandle _backgroundHandle;
+  std::string _iconHeld;
+  std::string _backgroundHeld;
 };
 
 }  // namespace ca::zepho::legacy

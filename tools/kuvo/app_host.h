@@ -47,8 +47,10 @@ struct HostOptions {
 // The user's data folder for the app: $XDG_DATA_HOME/kuvo, else ~/.local/share/kuvo.
 std::filesystem::path DefaultDataFolder();
 
-// Steps the app's frames for the host and its commands: in real time, or as fast as the
-// network lets it. Every frame is followed by the host's own watcher.
+// Steps the app's frames for the host and its commands: in real time, or as fast as they
+// go with app time held still while a transfer or a backend call is under way (so a
+// script sees the same frames on a loaded machine). Every frame is followed by the host's
+// own watcher.
 class FrameDriver {
  public:
   FrameDriver(int fps, bool realTime);

@@ -4,6 +4,7 @@
 // touch commands.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -84,6 +85,26 @@ void Print(std::ostream& out, const RunState& s) {
   out << ", eggs " << s.eggs << "/" << s.eggTotal << "\n";
 }
 
+// Where the trail goes a few metres ahead of the truck, seen from its seat: degrees to the
+// right (negative: to the left).
+std::string TrailAhead() {
+  auto* game = orvinet::GameManager::Instance();
+  auto* keeper = game ? game->_truckOrvinet.get() : nullptr;
+  auto* truck = keeper ? keeper->_truck.get() : nullptr;
+  if (!truck || keeper->_positions().empty()) return "";
+  const auto& points = keeper->_positions();
+  int last = keeper->_mainPathLastIndex() >= 0 ? keeper->_mainPathLastIndex() : static_cast<int>(points.size()) - 1;
+  int ahead = std::min(keeper->_nearestIndex() + 15, last);
+  engine::Vector3 to = points[static_cast<size_t>(std::max(ahead, 0))] - truck->transform()->position();
+  engine::Vector3 forward = truck->transform()->forward();
+  float angle = engine::Mathf::Atan2(forward.x * to.z - forward.z * to.x, forward.x * to.x + forward.z * to.z) *
+                engine::Mathf::Rad2Deg;
+  // The cross product's sign above is positive for a turn to the left (y up).
+  int degrees = static_cast<int>(std::lround(-angle));
+  return degrees == 0 ? "the trail runs straight ahead"
+                      : fmt::format("the trail runs {} degrees to the {}", std::abs(degrees), degrees > 0 ? "right" : "left");
+}
+
 orvinet::HUD& Hud() {
   auto* hud = UI::GetWindow<orvinet::HUD>();
   if (!hud || !orvinet::GameManager::Instance()) throw std::runtime_error("no Orvinet run is under way");
@@ -128,6 +149,7 @@ void RegisterOrvinetCommands(Console& console, FrameDriver& frames, std::ostream
                        RunState s;
                        if (!ReadRun(s)) throw std::runtime_error("no Orvinet game is open");
                        Print(o, s);
+                       if (auto ahead = TrailAhead(); !ahead.empty()) o << "  " << ahead << "\n";
                        return;
                      }
                      Open(frames, o);

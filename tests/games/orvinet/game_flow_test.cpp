@@ -16,6 +16,7 @@
 #include "framework/ui/ui.h"
 #include "games/orvinet/collectible_generator.h"
 #include "games/orvinet/dinosaur_generator.h"
+#include "games/orvinet/end_sequence.h"
 #include "games/orvinet/energy_controller.h"
 #include "games/orvinet/orvinet_layout.h"
 #include "games/orvinet/orvinet_scene_content.h"
@@ -27,6 +28,7 @@
 #include "games/orvinet/world_generator.h"
 #include "framework/mobile/screen_info.h"
 #include "platform/device/screen.h"
+#include "platform/engine/input.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/screens/collection/collection_fixture.h"
@@ -92,6 +94,22 @@ class OrvinetFlowTest : public CollectionTest {
     auto* keeper = Game()->_truckOrvinet.get();
     keeper->PlaceTruck(keeper->_mainPathLastIndex() - 4);
     StepUntil([] { return Game()->_ended() && !Game()->_playing; }, 300);
+  }
+  // The won run's tap timing: a tap with the marker on the zone drops the cage.
+  void CaptureTheDinosaur() {
+    ASSERT_GT(StepUntil([] {
+      auto* w = UI::GetWindow<orvinet::SetupQTE>();
+      return w && w->_movingOrvinet->_IsInit();
+    }, 300), 0) << "no tap-timing window";
+    auto* qte = UI::GetWindow<orvinet::SetupQTE>();
+    qte->_movingOrvinet->Stop();
+    auto* marker = qte->_movingOrvinet->transform();
+    marker->SetLocalPosition({qte->_clickHandler->_ValideArea().Min, marker->localPosition().y, 0});
+    engine::Touch tap;
+    tap.phase = engine::TouchPhase::Began;
+    engine::Input::SetTouches({tap});
+    Step(1);
+    engine::Input::SetTouches({});
   }
   std::string Showing(WindowLayers layer) const {
     auto* w = UI::GetWindow(layer);
@@ -164,6 +182,7 @@ TEST_F(OrvinetFlowTest, TheTrailEndWinsStoresTheTrophyAndAReplayCanBeWonAgain) {
   ASSERT_TRUE(Game()->_won());
   EXPECT_EQ(Game()->_NewTrophy(), Trophy::Gold);
   EXPECT_EQ(DinosaurDatabase::GetOrvinetTrophy(dino), Trophy::Gold);
+  CaptureTheDinosaur();
   ASSERT_GT(StepUntil([] { return UI::GetWindow<EndWindow>() && Settled(); }, 120), 0);
   auto* end = UI::GetWindow<EndWindow>();
   EXPECT_TRUE(end->_win->activeSelf());

@@ -52,9 +52,9 @@ TEST_F(RunnerAccesTest, ItPulsesUntilTappedAndAgainWhenTheCatalogueChanges) {
 TEST_F(RunnerAccesTest, ATapLeadsToTheTutorialRunUntilItIsDoneThenToTheScrollMap) {
   auto* access = engine::GameObject::Create("RunnerAcces")->AddComponent<RunnerAcces>();
   ca::zepho::GameProgress::SetRunnerTutoDone(false);
-  EXPECT_EQ(access->SceneToOpen().RuntimeKey(), "scene:Runner");
+  EXPECT_EQ(access->SceneToOpen().RuntimeKey(), ca::zepho::runner::addresses::GAME_SCENE.guid);
   ca::zepho::GameProgress::SetRunnerTutoDone(true);
-  EXPECT_EQ(access->SceneToOpen().RuntimeKey(), "scene:ScrollMap");
+  EXPECT_EQ(access->SceneToOpen().RuntimeKey(), ca::zepho::runner::addresses::SCROLL_MAP_SCENE.guid);
 }
 
 }  // namespace

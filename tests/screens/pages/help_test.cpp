@@ -3,6 +3,9 @@
 #include "core/analytics/analytics.h"
 #include "screens/help/help_button.h"
 #include "core/progress/game_progress.h"
+#include "games/runner/game_manager.h"
+#include "games/runner/runner_addresses.h"
+#include "games/runner/runner_scene.h"
 #include "platform/engine/files.h"
 #include "platform/webview/web_view.h"
 #include "screens/header/settings.h"
@@ -18,7 +21,7 @@ using ca::zepho::HelpWindow;
 using ca::zepho::WebViewWindow;
 using ca::zepho::ui::HeaderTerms;
 using ca::zepho::ui::InstructionsWindow;
-using ca::zepho::ui::RunnerLaunch;
+namespace runner_addresses = ca::zepho::runner::addresses;
 using ca::zepho::ui::Settings;
 
 class HelpTest : public PagesTest {
@@ -85,45 +88,74 @@ TEST_F(HelpTest, ATopicOpensTheInstructionsWithItsHelpAndNoActionButtons) {
   EXPECT_EQ(UI::GetWindow<HelpWindow>(), help);
 }
 
-TEST_F(HelpTest, TheRunnerTopicsLastPageDownloadsAndStartsTheRunner) {
-  Terms({{"Help/Runner/Play", "Play"}});
-  nlohmann::json catalog{{"bundles", nlohmann::json::array()},
-                         {"addresses", {{{"key", "game:runner"}, {"type", "Asset"}, {"labels", {RunnerLaunch::LABEL}}}}}};
-  engine::content::Addressables::SetCatalogJson(catalog.dump());
-  engine::content::Addressables::RegisterScene(RunnerLaunch::TUTORIAL.guid, "RunnerTutorial",
-                                               [](engine::Scene&) { engine::GameObject::Create("TutorialRoot"); });
-  HelpWindow* help = OpenHelp();
-  ASSERT_NE(help, nullptr);
-  ASSERT_TRUE(Press(help, "Main/Games"));
-  ASSERT_TRUE(Press(help, "Games/Runner"));
-  auto* dialog = UI::GetWindow<InstructionsWindow>();
-  ASSERT_NE(dialog, nullptr);
-  // The earlier pages carry none of the dialog's buttons; the last one its start.
-  EXPECT_TRUE(ShownButtons(dialog).empty());
-  ASSERT_TRUE(Press(dialog, "Panel/Next"));
-  EXPECT_TRUE(ShownButtons(dialog).empty());
-  ASSERT_TRUE(Press(dialog, "Panel/Next"));
-  ASSERT_EQ(ShownButtons(dialog), std::vector<std::string>{"Play"});
-
-  ASSERT_TRUE(Press(dialog, "Panel/Buttons/Button0", false));
-  EXPECT_TRUE(hud->Blocked());
-  ASSERT_TRUE(Settle(false));
-  for (int i = 0; i < 60 && engine::SceneManager::GetActiveScene()->name() != "RunnerTutorial"; ++i) Step();
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "RunnerTutorial");
-  EXPECT_EQ(MenuHUD::LastOpenButton(), MenuHUD::HUDButton::Games);
-  EXPECT_EQ(ca::zepho::Analytics::_gameStr, "new");
+// The runner's entries of the app's catalogue, as built-in content (no content host here).
+nlohmann::json RunnerCatalogue() {
+  nlohmann::json sample = nlohmann::json::parse(ReadSourceFile("data/catalogue/content_catalog.json"));
+  nlohmann::json addresses = nlohmann::json::array();
+  for (auto a : sample["addresses"]) {
+    const auto& labels = a.value("labels", nlohmann::json::array());
+    if (std::find(labels.begin(), labels.end(), runner_addresses::LABEL) == labels.end()) continue;
+    a.erase("bundle");
+    addresses.push_back(a);
+  }
+  return {{"bundles", nlohmann::json::array()}, {"addresses", addresses}};
 }
+
+// Through the help topic's dialog to its last page's start, with the runner registered as the
+// app registers it and its catalogue entries; the scene that ends up active.
+class RunnerHelpTest : public HelpTest {
+ protected:
+  void StartFromHelp(bool tutorialDone, const std::string& scene) {
+    Terms({{"Help/Runner/Play", "Play"}});
+    nlohmann::json catalog = RunnerCatalogue();
+    ASSERT_FALSE(catalog["addresses"].empty()) << "the catalogue has no runner content";
+    engine::content::Addressables::SetCatalogJson(catalog.dump());
+    ca::zepho::runner::RegisterRunnerScenes();
+    ca::zepho::GameProgress::SetRunnerTutoDone(tutorialDone);
+    HelpWindow* help = OpenHelp();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(Press(help, "Main/Games"));
+    ASSERT_TRUE(Press(help, "Games/Runner"));
+    auto* dialog = UI::GetWindow<InstructionsWindow>();
+    ASSERT_NE(dialog, nullptr);
+    // The earlier pages carry none of the dialog's buttons; the last one its start.
+    EXPECT_TRUE(ShownButtons(dialog).empty());
+    ASSERT_TRUE(Press(dialog, "Panel/Next"));
+    EXPECT_TRUE(ShownButtons(dialog).empty());
+    ASSERT_TRUE(Press(dialog, "Panel/Next"));
+    ASSERT_EQ(ShownButtons(dialog), std::vector<std::string>{"Play"});
+
+    engine::LogCapture log;
+    ASSERT_TRUE(Press(dialog, "Panel/Buttons/Button0", false));
+    EXPECT_TRUE(hud->Blocked());
+    ASSERT_TRUE(Settle(false));
+    for (int i = 0; i < 60 && engine::SceneManager::GetActiveScene()->name() != scene; ++i) Step();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), scene);
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "runner game did not load"));
+    EXPECT_EQ(MenuHUD::LastOpenButton(), MenuHUD::HUDButton::Games);
+    EXPECT_EQ(ca::zepho::Analytics::_gameStr, "new");
+  }
+};
+
+TEST_F(RunnerHelpTest, BeforeTheTutorialIsDoneTheTopicStartsTheRunnersGameScene) {
+  StartFromHelp(false, "Runner");
+  EXPECT_NE(ca::zepho::runner::GameManager::_instance(), nullptr);
+}
+
+TEST_F(RunnerHelpTest, AfterTheTutorialTheTopicStartsTheScrollMap) { StartFromHelp(true, "ScrollMap"); }
 
 TEST_F(HelpTest, ARunnerThatCannotLoadLeavesTheShellUsable) {
   nlohmann::json catalog{{"bundles", nlohmann::json::array()},
-                         {"addresses", {{{"key", "game:runner"}, {"type", "Asset"}, {"labels", {RunnerLaunch::LABEL}}}}}};
+                         {"addresses", {{{"key", "game:runner"}, {"type", "Asset"}, {"labels", {runner_addresses::LABEL}}}}}};
   engine::content::Addressables::SetCatalogJson(catalog.dump());
   HelpWindow* help = OpenHelp();
   ASSERT_NE(help, nullptr);
   engine::LogCapture log;
-  dynamic_cast<ca::zepho::OpenRunnerHelpPage*>(
-      In(help, "Games/Runner")->GetComponent<ca::zepho::OpenRunnerHelpPage>())
-      ->DownloadRunner();
+  auto* page = In(help, "Games/Runner")->GetComponent<ca::zepho::OpenRunnerHelpPage>();
+  ASSERT_NE(page, nullptr);
+  // Scenes that no content names (another test of this run may have registered the runner's).
+  page->_tuto = page->_scrollmap = engine::content::AssetReference("ffffffffffffffffffffffffffffffff");
+  page->DownloadRunner();
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "runner game did not load"));
   EXPECT_FALSE(hud->Blocked());

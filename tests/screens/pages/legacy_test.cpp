@@ -89,6 +89,54 @@ TEST_F(LegacyTest, TheCollectionShowsTheLastSeriesFirstAndTheFilterCyclesBackToA
   for (const auto& section : collection->sections()) EXPECT_TRUE(section->gameObject()->activeSelf());
 }
 
+// The filter button's background on the frame the button starts: transparent while its
+// picture loads, or at once fully opaque when a filter button already holds it loaded.
+TEST_F(LegacyTest, TheFilterShowsItsNormalBackgroundAtOnceWhenItIsAlreadyLoaded) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "already loaded" : "loading");
+    engine::GameObject* holder = nullptr;
+    if (held) {
+      // Another filter button over the same picture, its load finished.
+      holder = engine::GameObject::Create("OtherFilter");
+      holder->AddComponent<engine::ui::Image>();
+      auto* other = holder->AddComponent<LegacyDinoFilterButton>();
+      for (auto* serie : DinosaurDatabase::_legacySeries)
+        for (auto* d : serie->_dinosaurs2())
+          if (auto* p = dynamic_cast<ca::zepho::legacy::PaddockLegacy*>(d ? d->_paddock() : nullptr);
+              p && other->_normalBackground.SubObjectName().empty())
+            other->_normalBackground = ca::zepho::SpriteLoader::AsAtlased(p->_backgroundIcon);
+      ASSERT_TRUE(Settle());
+      ASSERT_FALSE(holder->GetComponent<engine::ui::Image>()->sprite().empty());
+    }
+    UI::Open<Window>(WindowReference(ca::zepho::ui::Collection::LEGACY_COLLECTION.guid));
+    engine::ui::Image* background = nullptr;
+    engine::GameObject* icon = nullptr;
+    // Step to the frame in which the button has started (it hides the series icon).
+    for (int i = 0; i < 120 && !(icon && !icon->activeSelf()); ++i) {
+      Step();
+      if (auto* collection = UI::GetWindow<CollectionLegacy>()) {
+        background = In(collection, "Filter")->GetComponent<engine::ui::Image>();
+        icon = In(collection, "Filter/SerieIcon");
+      }
+    }
+    ASSERT_NE(background, nullptr);
+    ASSERT_TRUE(icon && !icon->activeSelf());
+    if (held) {
+      EXPECT_FLOAT_EQ(background->color().a, 1.f);
+      EXPECT_EQ(background->sprite(), holder->GetComponent<engine::ui::Image>()->sprite());
+    } else {
+      EXPECT_FLOAT_EQ(background->color().a, 0.f);
+    }
+    ASSERT_TRUE(Settle());
+    EXPECT_FLOAT_EQ(background->color().a, 1.f);
+    EXPECT_FALSE(background->sprite().empty());
+    UI::CloseInstant(WindowLayers::Foreground, {});
+    ASSERT_TRUE(Settle());
+    if (holder) engine::Object::Destroy(holder);
+    Step();
+  }
+}
+
 TEST_F(LegacyTest, TheCageLinesButtonsFollowTheCageAndItsStateIsKept) {
   auto* card = dynamic_cast<LegacyQuarnetWindow*>(OpenLegacyCard("Leg_007"));
   ASSERT_NE(card, nullptr);
