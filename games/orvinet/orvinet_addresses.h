@@ -12,9 +12,6 @@ inline constexpr ui::ScreenAddress LOADING{"window:OrvinetLoading", "878e5283d93
 // The popup of a mission dinosaur's globe marker.
 inline constexpr ui::ScreenAddress SHORTCUT_POPUP{"window:OrvinetShortcutPopup", "6132bba56376822fbba06b074d0631ee"};
 inline constexpr ui::ScreenAddress QTE{"window:OrvinetQTE", "719ccfd3ced6937b0f2f2c3d6a19d371"};
-// The windows a scanned vehicle toy opens: the game's loading and set-up windows.
-inline constexpr ui::ScreenAddress TOY_LOADING{"window:Toy_VehicleLoading", "b9a58d66b20286a50a9d19cbcc8e1dd4"};
-inline constexpr ui::ScreenAddress TOY_SETUP{"window:Toy_VehicleStart", "0d7126a52d05e23bbf6437024962c01e"};
 // The game's content label.
 inline constexpr const char* LABEL = "game-vehicle";
 }  // namespace ca::zepho::orvinet::addresses

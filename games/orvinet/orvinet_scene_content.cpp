@@ -39,6 +39,7 @@
 #include "platform/ui/camera.h"
 #include "screens/cards/game_shortcut.h"
 #include "screens/collection/collection_templates.h"
+#include "screens/games/game_templates.h"
 #include "screens/games/updated_game_instruction.h"
 #include "screens/home/marker.h"
 #include "screens/home/orvinet_marker.h"
@@ -63,7 +64,6 @@ using ui::templates::Place;
 
 namespace {
 
-constexpr const char* kOrvinetSerie = "7f4b8092524b8a9ec22c7044a71d6e4a";
 constexpr int kGroundLayer = 11;
 constexpr int kObstacleLayer = 12;
 constexpr int kEggLayer = 13;
@@ -112,42 +112,11 @@ void BuildSetup(GameObject& root) {
   }
 }
 
-void BuildPicker(GameObject& root) {
-  auto* w = MakeWindowRoot<OrvinetDinoSelection>(root, {WindowLayers::Foreground, Window::BackBehaviour::Ignore, false, false});
-  w->_serieRef = SerieReference(kOrvinetSerie);
-  w->_restrictToUnlockedDinosaurs = true;
-  GameObject* grid = AddRect(root, "Grid", Place::At({0.5f, 0.45f}, {1400, 700}));
-  w->_parent = grid->GetComponent<engine::ui::RectTransform>();
-  w->_grid = grid->AddComponent<engine::ui::GridLayoutGroup>();
-  w->_grid->SetSpacing({10, 10});
-  w->_dinoIcon = ui::DinoIconUpdatedTemplate();
-  Bind(AddButton(root, "Back", Place::At({0.06f, 0.9f}, {120, 120})), static_cast<GenericDinoSelection*>(w),
-       &GenericDinoSelection::BackToInstructions);
-}
+void BuildPicker(GameObject& root) { ui::templates::BuildGamePicker<OrvinetDinoSelection>(root); }
 
-void BuildInstructions(GameObject& root) {
-  auto* w = MakeWindowRoot<UpdatedGameInstruction>(root, {WindowLayers::Middleground, Window::BackBehaviour::Ignore, false, false});
-  for (int i = 0; i < 2; ++i) {
-    GameObject* page = AddRect(root, "Page" + std::to_string(i), Place::Fill());
-    AddLocalizedText(*page, "Text", Place::Band(0.3f, 0.7f), "Orvinet/Instructions" + std::to_string(i));
-    w->_groups.emplace_back(page->AddComponent<ui::CanvasGroupAnimations>());
-  }
-  engine::Ref<UpdatedGameInstruction> self(w);
-  AddButton(root, "Next", Place::At({0.9f, 0.1f}, {160, 120}))->onClick().AddScoped(w, [self] {
-    if (auto* s = self.get()) s->Navigation(1);
-  });
-  Bind(AddButton(root, "Skip", Place::At({0.9f, 0.9f}, {160, 120})), static_cast<GameInstructionWindowBase*>(w),
-       &GameInstructionWindowBase::Skip);
-  w->_backArrow = AddButton(root, "Previous", Place::At({0.1f, 0.1f}, {160, 120}))->gameObject();
-  w->_backArrow->GetComponent<engine::ui::Button>()->onClick().AddScoped(w, [self] {
-    if (auto* s = self.get()) s->Navigation(-1);
-  });
-}
+void BuildInstructions(GameObject& root) { ui::templates::BuildGameInstructions(root, "Orvinet/Instructions"); }
 
-void BuildLoading(GameObject& root) {
-  MakeWindowRoot<Window>(root, {WindowLayers::Loading, Window::BackBehaviour::Ignore, false, true});
-  AddImage(root, "Image", Place::Fill(), {0, 0, 0, 0.8f});
-}
+void BuildLoading(GameObject& root) { ui::templates::BuildGameLoading(root); }
 
 void BuildShortcutPopup(GameObject& root) {
   auto* w = MakeWindowRoot<OrvinetShortcutPopup>(root, {WindowLayers::Popup, Window::BackBehaviour::Close, true, true});
@@ -421,8 +390,6 @@ void OrvinetSceneContent::Register() {
   reg(addresses::INSTRUCTIONS, "OrvinetInstructions", BuildInstructions);
   reg(addresses::LOADING, "OrvinetLoading", BuildLoading);
   reg(addresses::SHORTCUT_POPUP, "OrvinetShortcutPopup", BuildShortcutPopup);
-  reg(addresses::TOY_LOADING, "Toy_VehicleLoading", BuildLoading);
-  reg(addresses::TOY_SETUP, "Toy_VehicleStart", BuildSetup);
   RegisterQTETemplate();
   // One game scene per paddock, under the keys the paddocks name.
   const std::pair<const char*, const char*> scenes[] = {{"orvinet:Paddock_Canyon", "bc812f6f0fcf7df1dcf4367566e523b7"},

@@ -151,12 +151,13 @@ TEST_F(AppWiringTest, ADamagedCachedBundleIsClearedAndFetchedAgain) {
 }
 
 TEST_F(AppWiringTest, AToyWhoseGameCannotOpenLeadsBackToTheScanView) {
-  std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", "scan 450 Vobo3_Medium", "wait 4",
-                                "await ScanWindow 30", "requests game-vehicle.bundle", kScanRaptorix, kAwaitRaptorixCard,
+  // The outpost toy's game window has no template in the app.
+  std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", "scan 402 Vobo3_Large", "wait 4",
+                                "await ScanWindow 30", "requests game-outpost.bundle", kScanRaptorix, kAwaitRaptorixCard,
                                 "quit"}));
   // Its content is fetched, its window cannot be made: the scan window is back.
-  EXPECT_TRUE(InOrder(out, {"marker 450", "[Popup] AssetDownload", "[Loading] ScanWindow", "shown: ScanWindow",
-                            "requests game-vehicle.bundle: 1",
+  EXPECT_TRUE(InOrder(out, {"marker 402", "[Popup] AssetDownload", "[Loading] ScanWindow", "shown: ScanWindow",
+                            "requests game-outpost.bundle: 1",
                             // The shell and the scan view work again: the next scan goes through.
                             "marker 201", kRaptorixCard}));
 }

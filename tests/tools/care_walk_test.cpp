@@ -28,7 +28,8 @@ using ca::zepho::DinosaurDatabase;
 // The way in: the sample Orvinet dinosaur Velorap (Orv_M101, a carnivore of the forest
 // paddock) is scanned and the care game opened from its card's shortcut, which picks Velorap.
 const std::vector<std::string> kIntoTheCareRoom{
-    "tap Footer/Scan", "await ScanWindow 60", "scan 101 Vobo22_Medium", "wait 40", "tap Games/Nurturing",
+    "tap Footer/Scan", "await ScanWindow 60", "scan 101 Vobo22_Medium", "await Card_Serie_Orvinet 120", "wait 1",
+    "tap Games/Nurturing",
     "await Instructions 30", "tap Button0", "await NurturingInstructions 60", "tap Skip", "await NurturingStart 60", "wait 1"};
 
 std::vector<std::string> Then(std::vector<std::string> script, const std::vector<std::string>& more) {
@@ -153,7 +154,8 @@ TEST_F(CareWalkTest, ARunToAWinStoresTheNextBadgeAndQuitLeadsBackToAUsableMenu) 
                                                             "await Collection 30", "quit"})));
   EXPECT_TRUE(InOrder(out, {"[Popup] NurturingStart", "badge 0", "orientation landscape", "tapped", "marker",
                             "care: time", "missions 3/3", "[Popup] NurturingEndPopup", "Popup: NurturingEndPopup",
-                            "badge 1", "tapped", "orientation portrait", "HUD: MenuHUD", "shown: Collection"}))
+                            "badge 1", "tapped", "orientation portrait", "Foreground: GamesWindow", "HUD: MenuHUD",
+                            "shown: Collection"}))
       << out;
   // Every sound the game asks for exists, and the walk's cleaning, healing, feeding and
   // door opening were heard.
@@ -170,9 +172,10 @@ TEST_F(CareWalkTest, ARunOutOfTimeStoresNothingAndQuitLeadsBackToAUsableMenu) {
   StartBackend();
   std::string out = Run(CareOptions(Then(kIntoTheCareRoom, {"tap Start", "wait 125", "care", "windows", "badge",
                                                             "tap Quit", "await shell 60", "wait 2", "orientation",
-                                                            "tap Footer/Collection", "await Collection 30", "quit"})));
+                                                            "windows", "tap Footer/Collection", "await Collection 30", "quit"})));
   EXPECT_TRUE(InOrder(out, {"[Popup] NurturingStart", "tapped", "[Popup] NurturingEndPopup", "care: time 0:00",
-                            "Popup: NurturingEndPopup", "badge 0", "tapped", "orientation portrait", "shown: Collection"}))
+                            "Popup: NurturingEndPopup", "badge 0", "tapped", "orientation portrait",
+                            "Foreground: GamesWindow", "shown: Collection"}))
       << out;
   std::string again = Run(CareOptions({"badge", "quit"}));
   EXPECT_TRUE(InOrder(again, {"kuvo: in the app", "badge 0"})) << again;

@@ -1,7 +1,8 @@
 // The Orvinet game from the host's prompt, end to end: opened from a mission dinosaur's globe
-// marker, driven to the trail's end with `steer` (a win: the trophy is in the unlock file) or
+// marker, driven to the trail's end with `steer` and its tap timing hit with `tap` (a win:
+// the trophy is in the unlock file) or
 // left to run out of energy (a loss: nothing stored); both leave with Quit for a menu shell
-// that takes taps again.
+// that takes taps again. A scanned vehicle toy opens the game's set-up too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +12,14 @@
 #include <vector>
 
 #include "core/progress/local_file.h"
+#include "games/orvinet/end_sequence.h"
 #include "games/orvinet/trail_end.h"
 #include "games/orvinet/truck_orvinet.h"
 #include "games/orvinet/wheel_vehicle_simplified.h"
 #include "platform/engine/maths.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/tools/app_host_fixture.h"
+#include "tools/kuvo/screen_input.h"
 
 namespace kuvo::testing {
 namespace {
@@ -93,7 +97,8 @@ TEST_F(OrvinetWalkTest, ARunSteeredToTheTrailEndIsWonItsTrophyStoredAndQuitLeads
 TEST_F(OrvinetWalkTest, ARunLeftToItselfRunsOutOfEnergyIsLostAndStoresNothing) {
   StartBackend();
   std::vector<std::string> script = kOpen;
-  // Reversing the whole time never reaches the end; the keeper keeps putting it back.
+  // Held in reverse the truck never reaches the end; the keeper keeps putting it back.
+  engine::Random::InitState(2);
   for (const char* line : {"throttle -1", "await OrvinetEndWindow 200", "orvinet status", "wait 1", "tap Quit",
                            "await shell 60", "tap Footer/Scan", "await ScanWindow 30", "quit"})
     script.push_back(line);
@@ -102,6 +107,14 @@ TEST_F(OrvinetWalkTest, ARunLeftToItselfRunsOutOfEnergyIsLostAndStoresNothing) {
                             "shown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
                             "shown: shell", "shown: ScanWindow"}));
   EXPECT_TRUE(StoredTrophies().empty()) << out;
+}
+
+TEST_F(OrvinetWalkTest, AScannedVehicleToyOpensTheSetUpAndItsBackLeadsToTheMenu) {
+  StartBackend();
+  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 450 Vobo3_Medium",
+                                 "await OrvinetInstructions 60", "wait 1", "windows", "back", "await shell 60", "quit"}));
+  EXPECT_TRUE(InOrder(out, {"shown: ScanWindow", "marker 450 (Vobo3_Medium) in view", "[Loading] OrvinetLoading",
+                            "shown: OrvinetInstructions", "Background: SetupOrvinet", "shown: shell"}));
 }
 
 }  // namespace
