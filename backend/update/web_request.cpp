@@ -277,14 +277,15 @@ class TransferThread {
           curl_multi_add_handle(_multi, easy);
           continue;
         }
-        // Finished while still known, so that the request cannot go away meanwhile.
+        // Finished and marked done while still known: a request being destroyed waits in
+        // Forget until it is no longer known, so nothing here may touch it afterwards.
         r->Finish(result);
+        r->MarkDone();
         {
           std::lock_guard lock(_lock);
           _active.erase(easy);
           _changed.notify_all();
         }
-        r->MarkDone();
       }
       curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/audio/audio.h"
 #include "games/orvinet/trail_end.h"
@@ -186,6 +187,34 @@ using ui::templates::Place;
 
 RectTransform* RectOf(engine::GameObject* o) { return o->GetComponent<RectTransform>(); }
 
+// A control's events bound to one of the HUD's inputs. The controls raise their no-touch
+// event every frame nothing touches them; the input goes back to 0 only on the first of
+// those frames after a press (and on the control's first frame, which sets the truck
+// driving itself), so values set otherwise meanwhile (the host's prompt) hold.
+class HudBinding {
+ public:
+  HudBinding(HUD& hud, void (HUD::*set)(float)) : _hud(&hud), _set(set) {}
+  void Press(float value) {
+    _pressed = true;
+    Send(value);
+  }
+  void Release() {
+    if (!_pressed) return;
+    _pressed = false;
+    Send(0);
+  }
+
+ private:
+  void Send(float value) {
+    if (auto* hud = _hud.get()) (hud->*_set)(value);
+  }
+  engine::Ref<HUD> _hud;
+  void (HUD::*_set)(float);
+  bool _pressed = true;
+};
+
+std::shared_ptr<HudBinding> Binding(HUD& hud, void (HUD::*set)(float)) { return std::make_shared<HudBinding>(hud, set); }
+
 // The part of a control a touch presses: an image the event system can hit.
 RectTransform* AddPart(engine::GameObject& parent, const std::string& name, const Place& place) {
   return RectOf(AddImage(parent, name, place, Color(1, 1, 1, 0.35f))->gameObject());
@@ -204,16 +233,10 @@ AxisTouchButtons* AddButtons(engine::GameObject& hud, HUD& target) {
   auto* knob = AddImage(*control, "Knob", Place::At({0.5f, 0.5f}, {90, 90}));
   knob->SetRaycastTarget(false);
   buttons->_toggle = RectOf(knob->gameObject());
-  engine::Ref<HUD> in(&target);
-  buttons->_onPositive.AddScoped(buttons, [in] {
-    if (auto* i = in.get()) i->SetThrottle(1);
-  });
-  buttons->_onNegative.AddScoped(buttons, [in] {
-    if (auto* i = in.get()) i->SetThrottle(-1);
-  });
-  buttons->_onNoTouch.AddScoped(buttons, [in] {
-    if (auto* i = in.get()) i->SetThrottle(0);
-  });
+  auto bind = Binding(target, &HUD::SetThrottle);
+  buttons->_onPositive.AddScoped(buttons, [bind] { bind->Press(1); });
+  buttons->_onNegative.AddScoped(buttons, [bind] { bind->Press(-1); });
+  buttons->_onNoTouch.AddScoped(buttons, [bind] { bind->Release(); });
   return buttons;
 }
 
@@ -230,13 +253,9 @@ AxisTouchSlider* AddSlider(engine::GameObject& hud, HUD& target) {
   auto* knob = AddImage(*control, "Knob", Place::At({0.5f, 0.5f}, {90, 90}));
   knob->SetRaycastTarget(false);
   slider->_toggle = RectOf(knob->gameObject());
-  engine::Ref<HUD> in(&target);
-  slider->_onInput.AddScoped(slider, [in](float ratio) {
-    if (auto* i = in.get()) i->SetSteering(ratio);
-  });
-  slider->_onNoTouch.AddScoped(slider, [in] {
-    if (auto* i = in.get()) i->SetSteering(0);
-  });
+  auto bind = Binding(target, &HUD::SetSteering);
+  slider->_onInput.AddScoped(slider, [bind](float ratio) { bind->Press(ratio); });
+  slider->_onNoTouch.AddScoped(slider, [bind] { bind->Release(); });
   return slider;
 }
 

@@ -138,6 +138,8 @@ struct TruckControls {
 // Adds the controls to the HUD window's root and binds their events to the HUD's throttle
 // and steering: forward = throttle 1, reverse = throttle -1, released = drive on its own
 // (throttle 0); the slider's ratio (or the screen side) is the steering, released = straight.
+// A release is sent once, so a throttle or steering set otherwise while no finger is on the
+// buttons or the slider holds.
 TruckControls AddTruckControls(HUD& hud, TruckControlsOptions options = {});
 
 }  // namespace ca::zepho::orvinet

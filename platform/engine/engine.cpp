@@ -89,6 +89,11 @@ size_t MainThread::Pending() {
 }
 
 void MainThread::Drain() {
+  {
+    // Most frames have nothing posted; an empty queue costs no batch.
+    std::lock_guard lock(Q().mutex);
+    if (Q().work.empty()) return;
+  }
   std::deque<std::function<void()>> batch;
   {
     std::lock_guard lock(Q().mutex);

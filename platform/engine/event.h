@@ -53,8 +53,8 @@ class Event {
 
   void Invoke(Args... args) {
     if (_entries.empty()) return;
-    auto snapshot = _entries;
-    for (auto& e : snapshot) {
+    Snapshot snapshot(_entries);
+    for (auto& e : snapshot.list) {
       if (e->removed) continue;
       if (e->scoped && !IsAliveObject(e->owner)) {
         Remove(e->id);
@@ -79,6 +79,32 @@ class Event {
     _entries.push_back(e);
     return e->id;
   }
+
+  // The listeners as they stood when a raise began, in storage kept per thread (a listener
+  // that raises an event takes storage of its own), so that raising allocates nothing once
+  // warm. The storage is never freed, so raises during exit stay safe.
+  struct Snapshot {
+    using List = std::vector<std::shared_ptr<Entry>>;
+    static std::vector<List>& Spare() {
+      thread_local std::vector<List>* spare = new std::vector<List>();
+      return *spare;
+    }
+    explicit Snapshot(const List& entries) {
+      auto& spare = Spare();
+      if (!spare.empty()) {
+        list = std::move(spare.back());
+        spare.pop_back();
+      }
+      list.assign(entries.begin(), entries.end());
+    }
+    ~Snapshot() {
+      list.clear();
+      Spare().push_back(std::move(list));
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    List list;
+  };
 
   std::vector<std::shared_ptr<Entry>> _entries;
   ListenerId _nextId = 0;

@@ -101,12 +101,48 @@ void GameObject::SetActive(bool value) {
   if (was != now && !UnderConstruction()) ActivationPass(this, now);
 }
 
+namespace {
+
+// A copy of a list in storage kept for the next copy, so that switching pooled objects on
+// and off allocates nothing once warm; copies made while one is in use (the pass recurses,
+// and hooks may switch other objects) take storage of their own.
+template <typename T>
+class KeptCopy {
+ public:
+  explicit KeptCopy(const std::vector<T>& from) {
+    auto& spare = Spare();
+    if (!spare.empty()) {
+      _list = std::move(spare.back());
+      spare.pop_back();
+    }
+    _list.assign(from.begin(), from.end());
+  }
+  ~KeptCopy() {
+    _list.clear();
+    Spare().push_back(std::move(_list));
+  }
+  KeptCopy(const KeptCopy&) = delete;
+  KeptCopy& operator=(const KeptCopy&) = delete;
+  auto begin() { return _list.begin(); }
+  auto end() { return _list.end(); }
+
+ private:
+  // Never freed: objects may still be switched off while the program exits.
+  static std::vector<std::vector<T>>& Spare() {
+    thread_local auto* spare = new std::vector<std::vector<T>>();
+    return *spare;
+  }
+  std::vector<T> _list;
+};
+
+}  // namespace
+
 void GameObject::ActivationPass(GameObject* root, bool activate) {
   auto keep = root->shared_from_this();
   // Each object's state is checked again when it is reached: a hook may have changed it.
   if (root->IsDestroyed()) return;
   if (root->activeInHierarchy() != activate) return;
-  auto comps = root->_components;
+  KeptCopy<std::shared_ptr<Component>> comps(root->_components);
   for (auto& c : comps) {
     if (c->IsDestroyed() || c->_gameObject != root) continue;
     auto* b = dynamic_cast<Behaviour*>(c.get());
@@ -134,7 +170,7 @@ void GameObject::ActivationPass(GameObject* root, bool activate) {
       Engine::InvokeHook(b, "OnDisable", [b] { b->OnDisable(); });
     }
   }
-  auto children = root->_children;
+  KeptCopy<std::shared_ptr<GameObject>> children(root->_children);
   for (auto& child : children) {
     if (child->IsDestroyed() || child->_parent != root || !child->_activeSelf) continue;
     ActivationPass(child.get(), activate);

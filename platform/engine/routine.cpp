@@ -13,12 +13,39 @@ struct SchedulerState {
   std::vector<std::shared_ptr<RoutineState>> states;
   std::uint64_t nextId = 1;
   bool needsPrune = false;
+  // Kept storage of the snapshots below, so that a frame's passes allocate nothing.
+  std::vector<std::vector<std::shared_ptr<RoutineState>>> spare;
 };
 
 SchedulerState& S() {
   static SchedulerState s;
   return s;
 }
+
+// The routines as they stand now: what runs during a pass may start or stop routines (and
+// take a snapshot of its own).
+class Snapshot {
+ public:
+  Snapshot() {
+    auto& spare = S().spare;
+    if (!spare.empty()) {
+      _list = std::move(spare.back());
+      spare.pop_back();
+    }
+    _list.assign(S().states.begin(), S().states.end());
+  }
+  ~Snapshot() {
+    _list.clear();
+    S().spare.push_back(std::move(_list));
+  }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+  auto begin() { return _list.begin(); }
+  auto end() { return _list.end(); }
+
+ private:
+  std::vector<std::shared_ptr<RoutineState>> _list;
+};
 
 void Resume(const std::shared_ptr<RoutineState>& state);
 
@@ -143,7 +170,15 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour* host) {
-  auto snapshot = S().states;
+  // Most objects switched off run no routine: nothing to stop, nothing to copy.
+  bool any = false;
+  for (auto& s : S().states)
+    if (!s->done && s->host.lock().get() == host) {
+      any = true;
+      break;
+    }
+  if (!any) return;
+  Snapshot snapshot;
   for (auto& s : snapshot) {
     if (s->done) continue;
     auto h = s->host.lock();
@@ -153,7 +188,7 @@ void RoutineScheduler::StopAll(const Behaviour* host) {
 
 void RoutineScheduler::RunFrameStep() {
   Prune();
-  auto snapshot = S().states;
+  Snapshot snapshot;
   std::uint64_t frame = Time::frameCount();
   for (auto& s : snapshot) {
     if (s->done || s->running) continue;
@@ -171,7 +206,7 @@ void RoutineScheduler::RunFrameStep() {
 }
 
 void RoutineScheduler::RunEndOfFrameStep() {
-  auto snapshot = S().states;
+  Snapshot snapshot;
   for (auto& s : snapshot) {
     if (s->done || s->running) continue;
     if (s->wait.kind == WaitKind::EndOfFrame) Resume(s);

@@ -290,6 +290,7 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
     RegisterHostCommands(console, frames);
     RegisterRunnerCommands(console, frames, out);
     RegisterOrvinetCommands(console, frames, out);
+    RegisterOrvinetEndCommands(console, frames);
     if (options.extraCommands) options.extraCommands(console);
     if (!options.script.empty()) {
       // A script steps time itself, so that it runs the same way every time.

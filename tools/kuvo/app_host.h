@@ -82,6 +82,8 @@ void RegisterScreenshotCommands(Console& console);
 void RegisterRunnerCommands(Console& console, FrameDriver& frames, std::ostream& out);
 // The Orvinet game's commands and its run printed to `out` as it changes.
 void RegisterOrvinetCommands(Console& console, FrameDriver& frames, std::ostream& out);
+// The Orvinet end's tap window (`qte`).
+void RegisterOrvinetEndCommands(Console& console, FrameDriver& frames);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);

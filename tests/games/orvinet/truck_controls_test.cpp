@@ -102,6 +102,24 @@ TEST_F(TruckControlsTest, TheButtonsDriveForwardAndBackAndReleasedTheTruckDrives
   EXPECT_EQ(engine::audio::AudioManager::PlayCount("Accelerate"), 2);
 }
 
+TEST_F(TruckControlsTest, ValuesSetThroughTheHudHoldWhileNoFingerIsOnTheControls) {
+  Build();
+  // The controls' first frame sets the truck driving itself.
+  EXPECT_TRUE(_input->_noThrottleInput());
+  _hudWindow->SetSteering(-0.4f);
+  _hudWindow->SetThrottle(-1);
+  Step(5);
+  EXPECT_FLOAT_EQ(_input->_steering(), -0.4f);
+  EXPECT_FLOAT_EQ(_input->_throttle(), -1.f);
+  // A press and its release take over, then leave the truck straight and driving itself.
+  Hold({CentreOf("Steering") + Vector2(20, 0), CentreOf("Throttle/Forward")});
+  EXPECT_FLOAT_EQ(_input->_steering(), 0.5f);
+  EXPECT_FLOAT_EQ(_input->_throttle(), 1.f);
+  Release();
+  EXPECT_FLOAT_EQ(_input->_steering(), 0.f);
+  EXPECT_TRUE(_input->_noThrottleInput());
+}
+
 TEST_F(TruckControlsTest, AHostTapOnForwardReachesTheButton) {
   Build();
   ASSERT_TRUE(engine::ui::UiDriver::Tap("Throttle/Forward"));

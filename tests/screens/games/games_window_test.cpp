@@ -14,6 +14,7 @@
 #include "framework/mobile/device_orientation.h"
 #include "games/nurturing/care_scene_content.h"
 #include "games/orvinet/orvinet_scene_content.h"
+#include "games/runner/runner_addresses.h"
 #include "games/soundscape/sound_scape_instruction.h"
 #include "games/soundscape/soundscape_content.h"
 #include "platform/device/device.h"
@@ -43,8 +44,9 @@ class GamesWindowTest : public CollectionTest {
     ca::zepho::soundscape::SoundscapeContent::Register();
     ca::zepho::assets::CreateAssetsControllers();
     RegisterSection(screens::HOME_WINDOW, "HomeWindow", WindowLayers::Middleground);
-    for (const char* scene : {"scene:Runner", "scene:ScrollMap"})
-      engine::content::Addressables::RegisterScene(scene, std::string(scene).substr(6), [](engine::Scene&) {});
+    // The runner's scenes, empty: the test asks only which one loads.
+    for (const auto& scene : {ca::zepho::runner::addresses::GAME_SCENE, ca::zepho::runner::addresses::SCROLL_MAP_SCENE})
+      engine::content::Addressables::RegisterScene(scene.guid, std::string(scene.address).substr(6), [](engine::Scene&) {});
     GameProgress::SetRunnerTutoDone(false);
     ServeGames(1000);
   }
