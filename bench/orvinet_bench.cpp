@@ -1,11 +1,19 @@
 // The Orvinet world's generation: the trail with its map, one chunk's work on a worker, and a
-// whole world from seed to the game's callback (workers, meshes, colliders, dressing).
+// whole world from seed to the game's callback (workers, meshes, colliders, dressing); and a
+// world's chunk work on the requester's pool beside one thread per chunk (the way the work
+// used to be run, kept here only to compare), each with the cores it kept busy.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <algorithm>
 #include <memory>
+#include <chrono>
+#include <deque>
+#include <mutex>
 #include <thread>
+#include <vector>
+
+#include <sys/resource.h>
 
 #include "games/orvinet/decoration.h"
 #include "games/orvinet/object_generator.h"
@@ -28,6 +36,9 @@ using namespace ca::zepho::orvinet;
 using engine::GameObject;
 
 constexpr int kGround = 11;
+// Chunks of the default trail's world seen 30 units far, and four times as many.
+constexpr int kChunksNear = 294;
+constexpr int kChunksFar = 4 * kChunksNear;
 
 void FreshEngine() {
   engine::Engine::Initialize(engine::EngineConfig{});
@@ -59,6 +70,122 @@ void BM_ChunkWork(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(TerrainChunk::BuildMeshData(input, {(x += 1) * w, 3 * w}));
 }
 BENCHMARK(BM_ChunkWork)->Unit(benchmark::kMicrosecond);
+
+// CPU seconds the process has used (all threads).
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// Busy cores over a run: CPU time over wall time.
+class CoreMeter {
+ public:
+  CoreMeter() : _cpu(CpuSeconds()), _wall(std::chrono::steady_clock::now()) {}
+  double Cores() const {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wall).count();
+    return wall > 0 ? (CpuSeconds() - _cpu) / wall : 0;
+  }
+
+ private:
+  double _cpu;
+  std::chrono::steady_clock::time_point _wall;
+};
+
+TerrainChunk::WorkInput ChunkInput() {
+  TerrainChunk::WorkInput input;
+  input.seed = 9;
+  input.heightMapSettings._heightCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  return input;
+}
+
+engine::Vector2 ChunkPlace(const TerrainChunk::WorkInput& input, int i) {
+  const float w = input.meshSettings._meshWorldSize;
+  return {static_cast<float>(i % 17) * w, static_cast<float>(i / 17) * w};
+}
+
+void Report(benchmark::State& state, int chunks, double cores) {
+  state.counters["chunks"] = chunks;
+  state.counters["chunks_per_s"] =
+      benchmark::Counter(static_cast<double>(chunks) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+  state.counters["cores_used"] = cores;
+  state.counters["hw_threads"] = std::max(1u, std::thread::hardware_concurrency());
+}
+
+// A world's chunk work through the requester: a pool of at most the hardware's threads,
+// results taken once per frame in request order.
+void BM_ChunkBatchPool(benchmark::State& state) {
+  const int chunks = static_cast<int>(state.range(0));
+  const auto input = ChunkInput();
+  double cores = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreshEngine();
+    auto* requester = GameObject::Create("Requester")->AddComponent<ThreadedDataRequester>();
+    (void)requester;
+    int received = 0;
+    state.ResumeTiming();
+    CoreMeter meter;
+    for (int i = 0; i < chunks; ++i) {
+      ThreadedDataRequester::RequestData(
+          [input](engine::Vector2 at) -> ThreadedDataRequester::Result { return TerrainChunk::BuildMeshData(input, at); },
+          [&received](ThreadedDataRequester::Result r) { received += r != nullptr; }, ChunkPlace(input, i));
+    }
+    while (received < chunks) engine::Engine::Step(1.0 / 30.0);
+    cores = meter.Cores();
+    state.PauseTiming();
+    engine::Engine::ResetForTests();
+    state.ResumeTiming();
+  }
+  Report(state, chunks, cores);
+}
+
+// The same work with one thread started per chunk, its result filed under a lock and taken
+// by the main thread once per frame.
+void BM_ChunkBatchThreadPerChunk(benchmark::State& state) {
+  const int chunks = static_cast<int>(state.range(0));
+  const auto input = ChunkInput();
+  double cores = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreshEngine();
+    state.ResumeTiming();
+    CoreMeter meter;
+    std::mutex lock;
+    std::deque<std::shared_ptr<MeshData>> filed;
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(chunks));
+    for (int i = 0; i < chunks; ++i) {
+      threads.emplace_back([&, i] {
+        auto data = TerrainChunk::BuildMeshData(input, ChunkPlace(input, i));
+        std::lock_guard<std::mutex> guard(lock);
+        filed.push_back(std::move(data));
+      });
+    }
+    int received = 0;
+    while (received < chunks) {
+      engine::Engine::Step(1.0 / 30.0);
+      std::deque<std::shared_ptr<MeshData>> taken;
+      {
+        std::lock_guard<std::mutex> guard(lock);
+        taken.swap(filed);
+      }
+      for (auto& d : taken) received += d != nullptr;
+    }
+    for (auto& t : threads) t.join();
+    cores = meter.Cores();
+    state.PauseTiming();
+    engine::Engine::ResetForTests();
+    state.ResumeTiming();
+  }
+  Report(state, chunks, cores);
+}
+
+// The chunks of the world seen 30 units far (BM_WorldGen's "chunks"), and four times as many.
+BENCHMARK(BM_ChunkBatchPool)->Arg(kChunksNear)->Arg(kChunksFar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChunkBatchThreadPerChunk)->Arg(kChunksNear)->Arg(kChunksFar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A world of the default trail seen as far as the argument, dressed with one obstacle and
 // one decoration type.
@@ -129,7 +256,7 @@ void BM_WorldGen(benchmark::State& state) {
                          benchmark::Counter::kIsRate);
   state.counters["workers"] = std::max(1u, std::thread::hardware_concurrency());
 }
-// 30 and 60 units of view: the second holds about four times the chunks of the first.
-BENCHMARK(BM_WorldGen)->Arg(1)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 30 and 85 units of view: the second holds about four times the chunks of the first.
+BENCHMARK(BM_WorldGen)->Arg(1)->Arg(30)->Arg(85)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

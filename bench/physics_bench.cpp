@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/orvinet/input_manager.h"
 #include "games/orvinet/orvinet_truck_content.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -25,7 +26,7 @@ constexpr int kRays = 1000;
 Vector3 Spot(int i) { return {static_cast<float>(i % 25) * 4.f - 50, 0.5f, static_cast<float>(i / 25) * 4.f - 40}; }
 Vector3 RayStart(int i) { return {static_cast<float>(i % 40) * 2.5f - 50 + 0.3f, 10, static_cast<float>(i / 40) * 3.2f - 40}; }
 
-void Scene() {
+engine::GameObject* Scene() {
   engine::Engine::Initialize(engine::EngineConfig{});
   engine::Debug::SetMinimumPrintedLevel(engine::LogType::Error);
   auto* ground = GameObject::Create("Ground");
@@ -43,6 +44,7 @@ void Scene() {
   auto* truck = ca::zepho::orvinet::BuildTruck();
   truck->transform()->SetPosition({1, 0.3f, 1});
   for (int i = 0; i < 30; ++i) engine::Engine::Step(1.0 / 30);
+  return truck;
 }
 
 void BM_PhysicsStep(benchmark::State& state) {
@@ -51,6 +53,27 @@ void BM_PhysicsStep(benchmark::State& state) {
   engine::Engine::ResetForTests();
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of one fixed step with the truck driving itself through the field: its
+// hooks (torques, steering, down force) and the simulation.
+void BM_PhysicsStepDriving(benchmark::State& state) {
+  auto* truck = Scene();
+  auto* input = truck->GetComponent<ca::zepho::orvinet::InputManager>();
+  input->SetThrottle(0);
+  input->SetSteering(0.3f);
+  int frames = 0;
+  for (auto _ : state) {
+    engine::Engine::Step(0.02);
+    // Back to the start now and then, so the truck stays among the colliders.
+    if (++frames % 500 == 0) {
+      state.PauseTiming();
+      truck->transform()->SetPosition({1, 0.3f, 1});
+      state.ResumeTiming();
+    }
+  }
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_PhysicsStepDriving)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycasts(benchmark::State& state) {
   Scene();

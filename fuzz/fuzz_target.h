@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -32,6 +33,14 @@ void Rejected(F&& parse) {
     parse();
   } catch (const std::exception&) {
   }
+}
+
+// Puts an input where a reader looks for its file. A plain write: the app's atomic one syncs
+// the disk twice, which would be most of what a run measures, and a loaded machine's disk
+// can stall a single input past the time-out.
+inline void PutFile(const std::filesystem::path& file, std::string_view text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 // A fresh engine over a scratch data folder in the working directory, for readers of files

@@ -1,6 +1,5 @@
 // The preferences file ("prefs.json" in the data folder).
 #include "fuzz/fuzz_target.h"
-#include "platform/engine/files.h"
 #include "platform/engine/prefs.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -10,7 +9,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto file = engine::Engine::config().dataFolder / "prefs.json";
-  engine::files::WriteAllBytesAtomic(file, kuvo::fuzz::Text(data, size));
+  kuvo::fuzz::PutFile(file, kuvo::fuzz::Text(data, size));
   std::error_code ec;
   std::filesystem::remove(file.string() + ".corrupt", ec);
   engine::PlayerPrefs::ReopenForTests();

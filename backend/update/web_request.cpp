@@ -277,14 +277,15 @@ class TransferThread {
           curl_multi_add_handle(_multi, easy);
           continue;
         }
-        // Finished while still known, so that the request cannot go away meanwhile.
+        // Finished and marked done while still known: a request being destroyed waits in
+        // Forget until it is no longer known, so nothing here may touch it afterwards.
         r->Finish(result);
+        r->MarkDone();
         {
           std::lock_guard lock(_lock);
           _active.erase(easy);
           _changed.notify_all();
         }
-        r->MarkDone();
       }
       curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
     }
@@ -375,12 +376,7 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> reques
   if (r._kind == Kind::HeadersOnly) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
   // The roots were parsed once; every new TLS connection shares them and no file is read.
   t->roots = std::move(roots);
-  curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-  // curl would otherwise keep the first connection's roots for later ones with other roots.
-  curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &engine::net::RootStore::CurlInstall);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, t->roots.get());
+  t->roots->UseForCurl(easy);
   r._transfer = std::move(t);
   TransferThread::Get().Add(&r);
   return request;

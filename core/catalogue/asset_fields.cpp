@@ -10,7 +10,8 @@ namespace {
 float Component(const nlohmann::json& v, const char* axis, const char* name) {
   auto it = v.find(axis);
   if (it == v.end()) return 0.f;
-  if (!it->is_number()) Fail(name, std::string("'") + axis + "' is not a number");
+  if (!it->is_number() || !engine::json::FitsIn<float>(*it))
+    Fail(name, std::string("'") + axis + "' is not a number in range");
   return it->get<float>();
 }
 
@@ -21,7 +22,7 @@ std::vector<float> Components(const nlohmann::json& v, const char* name, size_t 
   if (v.is_array()) {
     if (v.size() != n) Fail(name, "a vector of " + std::to_string(n) + " numbers was expected");
     for (size_t i = 0; i < n; ++i) {
-      if (!v[i].is_number()) Fail(name, "a component is not a number");
+      if (!v[i].is_number() || !engine::json::FitsIn<float>(v[i])) Fail(name, "a component is not a number in range");
       out[i] = v[i].get<float>();
     }
   } else if (v.is_object()) {

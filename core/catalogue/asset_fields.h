@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/catalogue/asset_link.h"
+#include "platform/engine/json_numbers.h"
 #include "platform/engine/maths.h"
 
 namespace ca::zepho::fields {
@@ -23,7 +24,9 @@ void Read(const nlohmann::json& doc, const char* name, T& out) {
   auto it = doc.find(name);
   if (it == doc.end() || it->is_null()) return;
   try {
-    out = it->template get<T>();
+    out = engine::json::GetFitting<T>(*it);
+  } catch (const std::out_of_range& e) {
+    Fail(name, e.what());
   } catch (const nlohmann::json::exception& e) {
     Fail(name, e.what());
   }

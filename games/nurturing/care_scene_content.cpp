@@ -37,6 +37,7 @@
 #include "screens/cards/game_shortcut.h"
 #include "screens/collection/collection_templates.h"
 #include "screens/home/marker.h"
+#include "screens/games/game_templates.h"
 #include "screens/games/updated_game_instruction.h"
 #include "screens/templates/template_kit.h"
 #include "screens/windows/instructions.h"
@@ -58,7 +59,6 @@ using ui::templates::Place;
 
 namespace {
 
-constexpr const char* kOrvinetSerie = "7f4b8092524b8a9ec22c7044a71d6e4a";
 constexpr int kMissionObjectLayer = 20;
 const char* const kPaddocks[] = {"Paddock_Canyon", "Paddock_Forest", "Paddock_Swamp", "Paddock_Volcano"};
 
@@ -82,46 +82,11 @@ void BuildSetup(GameObject& root) {
   w->_labSceneRef = engine::content::AssetReference(addresses::CARE_SCENE.guid);
 }
 
-void BuildPicker(GameObject& root) {
-  auto* w = MakeWindowRoot<NurturingDinoSelection>(root, {WindowLayers::Foreground, Window::BackBehaviour::Ignore, false, false});
-  w->_serieRef = SerieReference(kOrvinetSerie);
-  w->_restrictToUnlockedDinosaurs = true;
-  GameObject* grid = AddRect(root, "Grid", Place::At({0.5f, 0.45f}, {1400, 700}));
-  w->_parent = grid->GetComponent<engine::ui::RectTransform>();
-  w->_grid = grid->AddComponent<engine::ui::GridLayoutGroup>();
-  w->_grid->SetSpacing({10, 10});
-  w->_dinoIcon = ui::DinoIconUpdatedTemplate();
-  engine::ui::Button* back = AddButton(root, "Back", Place::At({0.06f, 0.9f}, {120, 120}));
-  engine::Ref<NurturingDinoSelection> self(w);
-  back->onClick().AddScoped(w, [self] {
-    if (auto* s = self.get()) s->BackToInstructions();
-  });
-}
+void BuildPicker(GameObject& root) { ui::templates::BuildGamePicker<NurturingDinoSelection>(root); }
 
-void BuildInstructions(GameObject& root) {
-  auto* w = MakeWindowRoot<UpdatedGameInstruction>(root, {WindowLayers::Middleground, Window::BackBehaviour::Ignore, false, false});
-  for (int i = 0; i < 2; ++i) {
-    GameObject* page = AddRect(root, "Page" + std::to_string(i), Place::Fill());
-    AddLocalizedText(*page, "Text", Place::Band(0.3f, 0.7f), "Nurturing/Instructions" + std::to_string(i));
-    w->_groups.emplace_back(page->AddComponent<ui::CanvasGroupAnimations>());
-  }
-  engine::Ref<UpdatedGameInstruction> self(w);
-  AddButton(root, "Next", Place::At({0.9f, 0.1f}, {160, 120}))->onClick().AddScoped(w, [self] {
-    if (auto* s = self.get()) s->Navigation(1);
-  });
-  AddButton(root, "Skip", Place::At({0.9f, 0.9f}, {160, 120}))->onClick().AddScoped(w, [self] {
-    if (auto* s = self.get()) s->Skip();
-  });
-  w->_backArrow = AddButton(root, "Previous", Place::At({0.1f, 0.1f}, {160, 120}))->gameObject();
-  w->_backArrow->GetComponent<engine::ui::Button>()->onClick().AddScoped(w, [self] {
-    if (auto* s = self.get()) s->Navigation(-1);
-  });
-}
+void BuildInstructions(GameObject& root) { ui::templates::BuildGameInstructions(root, "Nurturing/Instructions"); }
 
-void BuildLoading(GameObject& root) {
-  MakeWindowRoot<Window>(root, {WindowLayers::Loading, Window::BackBehaviour::Ignore, false, true});
-  AddImage(root, "Image", Place::Fill(), {0, 0, 0, 0.8f});
-}
+void BuildLoading(GameObject& root) { ui::templates::BuildGameLoading(root); }
 
 // ---- windows of the run ----
 

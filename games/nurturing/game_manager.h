@@ -43,6 +43,11 @@ class GameManager : public GameManagerBase<GameManager> {
   void OnDestroy() override;
 
   void SetPause(bool pause) { _paused = pause; }
+  // Whether the game-wide work stands still: paused, or no care game runs.
+  static bool IsPaused() {
+    auto* game = Instance();
+    return !game || game->_paused;
+  }
   // Ends the run: a win stores the next badge first; then the end popup opens with the flag.
   void End(bool win);
   // Leaves a run that cannot go on (logged): the set-up window of the game again.

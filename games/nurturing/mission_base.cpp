@@ -28,10 +28,6 @@ GameManager* Game() { return GameManager::Instance(); }
 void SetPaused(bool paused) {
   if (auto* game = Game()) game->SetPause(paused);
 }
-bool Paused() {
-  auto* game = Game();
-  return !game || game->_paused;
-}
 NurturingCam* Cam() {
   auto* game = Game();
   return game ? game->GetComponentInChildren<NurturingCam>(true) : nullptr;
@@ -84,7 +80,7 @@ engine::Routine MissionBase::StartMissionRoutine() {
 
 void MissionBase::Update() {
   auto* window = _windowInstanceBase.get();
-  if (!_active || !window || !window->_selectedAnOption() || Paused() || !PrimaryPointer::IsHeld() ||
+  if (!_active || !window || !window->_selectedAnOption() || GameManager::IsPaused() || !PrimaryPointer::IsHeld() ||
       IsTouchOverUI::OverUI())
     return;
   engine::RaycastHit hit;

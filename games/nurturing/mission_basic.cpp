@@ -25,10 +25,6 @@ using ui::UI;
 using ui::WindowLayers;
 
 namespace {
-bool Paused() {
-  auto* game = GameManager::Instance();
-  return !game || game->_paused;
-}
 bool PointerDownThisFrame() {
   for (const auto& t : engine::Input::touches())
     if (t.phase == engine::TouchPhase::Began) return true;
@@ -121,7 +117,7 @@ engine::Routine MissionBasic::ScatterRoutine() {
 void MissionBasic::Update() {
   MissionBase::Update();
   if (!_active) return;
-  if (!Paused() && PointerDownThisFrame() && _windowInstance && _windowInstance->_selectedAnOption()) {
+  if (!GameManager::IsPaused() && PointerDownThisFrame() && _windowInstance && _windowInstance->_selectedAnOption()) {
     MissionBasic::Type tool = _windowInstance->_tool();
     if (tool == Type::Disinfect) Audio::PlaySound(DESINFECT);
     if (tool == Type::Clean) Audio::PlaySound(CLEAN);
@@ -324,7 +320,7 @@ void ShardController::Update() {
   MissionBasic::Update();
   auto* shard = _currentlySelectedShard.get();
   auto* camera = engine::Camera::main();
-  if (Paused() || !shard || engine::Input::touchCount() == 0 || !camera) return;
+  if (GameManager::IsPaused() || !shard || engine::Input::touchCount() == 0 || !camera) return;
   engine::Touch touch = engine::Input::GetTouch(0);
   engine::render::Ray ray = engine::render::ScreenPointToRay(*camera, touch.position);
   if (!RayReaches(ray, shard)) return;
@@ -380,7 +376,7 @@ void ShardController::DeselectShard() {
 engine::Routine ShardController::AllShardsRemoved() {
   UI::CloseInstant(WindowLayers::Middleground);
   co_await engine::WaitForSeconds(_lastShardsDelay);
-  while (Paused()) co_await engine::NextFrame();
+  while (GameManager::IsPaused()) co_await engine::NextFrame();
   if (auto* controller = _controllerRef.get()) controller->Complete();
 }
 

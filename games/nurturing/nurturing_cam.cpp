@@ -18,13 +18,6 @@ namespace ca::zepho::nurturing {
 
 using engine::Vector3;
 
-namespace {
-bool Paused() {
-  auto* game = GameManager::Instance();
-  return !game || game->_paused;
-}
-}  // namespace
-
 // ---- pinch zoom ----
 
 void PinchZoom::Init(const std::vector<CameraRigInfo>& cameraRigs) {
@@ -105,7 +98,7 @@ void NurturingCam::OnDestroy() { engine::cameras::CameraInput::ClearAxisProvider
 
 float NurturingCam::HandleTouchInputs(const std::string& axisName) const {
   auto* zoom = _pinchZoom.get();
-  if (Paused() || (zoom && zoom->_active()) || engine::Input::touchCount() == 0) return 0;
+  if (GameManager::IsPaused() || (zoom && zoom->_active()) || engine::Input::touchCount() == 0) return 0;
   engine::Touch touch = engine::Input::GetTouch(0);
   if (axisName == "Mouse X") return touch.deltaPosition.x / _touchSensitivity_x;
   if (axisName == "Mouse Y") return touch.deltaPosition.y / _touchSensitivity_y;
@@ -114,7 +107,7 @@ float NurturingCam::HandleTouchInputs(const std::string& axisName) const {
 
 float NurturingCam::HandleEditorInputs(const std::string& axisName) const {
   auto* zoom = _pinchZoom.get();
-  if (Paused() || (zoom && zoom->_active()) || !engine::Input::GetKey(engine::KeyCode::LeftControl)) return 0;
+  if (GameManager::IsPaused() || (zoom && zoom->_active()) || !engine::Input::GetKey(engine::KeyCode::LeftControl)) return 0;
   if (axisName != "Mouse X" && axisName != "Mouse Y") return 0;
   return engine::Input::GetAxis(axisName);
 }
@@ -170,7 +163,7 @@ void NurturingCam::WrongTool() {
 // ---- small interface pieces ----
 
 void ActivateObjectIfMouseDown::Update() {
-  if (auto* go = _go.get()) go->SetActive(PrimaryPointer::IsHeld() && !Paused());
+  if (auto* go = _go.get()) go->SetActive(PrimaryPointer::IsHeld() && !GameManager::IsPaused());
 }
 
 void Target::LateUpdate() {

@@ -22,10 +22,6 @@ using ui::UI;
 using ui::WindowLayers;
 
 namespace {
-bool Paused() {
-  auto* game = GameManager::Instance();
-  return !game || game->_paused;
-}
 std::string NameOf(const engine::Object* o) { return o ? o->name() : std::string(); }
 }  // namespace
 
@@ -96,7 +92,7 @@ void FollowMouse::Set(bool active) {
 }
 
 void FollowMouse::Update() {
-  if (Paused() || engine::Input::touchCount() > 1) return;
+  if (GameManager::IsPaused() || engine::Input::touchCount() > 1) return;
   MoveUnderPointer();
 }
 
@@ -110,7 +106,7 @@ void GameButton::Init(std::function<void(GameButton*)> onClick) {
 }
 
 void GameButton::OnPointerDown(engine::ui::PointerEventData&) {
-  if (_locked || _isClicked || Paused() || engine::Input::touchCount() > 1) return;
+  if (_locked || _isClicked || GameManager::IsPaused() || engine::Input::touchCount() > 1) return;
   if (auto* follow = _followMouse.get()) follow->Set(true);
   _isClicked = true;
   if (_onClick) _onClick(this);
@@ -203,7 +199,7 @@ void NurturingGameWindowBase::RemoveOption() {
 }
 
 ui::WindowHandlePtr NurturingGameWindowBase::BackButton() {
-  if (Paused()) return nullptr;
+  if (GameManager::IsPaused()) return nullptr;
   if (auto* missions = engine::GameObject::FindObjectOfType<MissionsController>(true)) missions->Cancel();
   return UI::Close(this);
 }
@@ -351,7 +347,7 @@ void CallToActionNurturing::Init() {
 }
 
 void CallToActionNurturing::Update() {
-  if (Paused()) return;
+  if (GameManager::IsPaused()) return;
   bool was = _callingToAction;
   CallToAction::Update();
   _isHinting = _callingToAction;

@@ -16,20 +16,23 @@ using engine::Vector3;
 
 void DinosaurGenerator::SpawnDinosaur(const engine::content::AssetReference& dinoPlaceholder) {
   auto* paths = GetComponent<PathGenerator>();
-  if (!paths || !_endTrailDinosaurPrefab.build) {
+  if (!paths || (!_endTrailDinosaurPrefab.build && !_endTrailDinosaurHolder)) {
     engine::Debug::LogError("DinosaurGenerator: no trail or no holder template; the trail has no end dinosaur");
     return;
   }
   auto [end, look] = paths->GetMainPathEndPointAndLookTarget();
-  if (auto* old = _endTrailDinosaurHolder.get()) engine::Object::Destroy(old);
-  GameObject* holder = GameObject::Instantiate(_endTrailDinosaurPrefab.name, _endTrailDinosaurPrefab.build, transform());
+  GameObject* holder = _endTrailDinosaurHolder.get();
+  if (!holder) {
+    holder = GameObject::Instantiate(_endTrailDinosaurPrefab.name, _endTrailDinosaurPrefab.build, transform());
+    _endTrailDinosaurHolder = holder;
+  }
   holder->transform()->SetPosition(end);
   holder->transform()->SetRotation(engine::Quaternion::identity());
-  _endTrailDinosaurHolder = holder;
+  holder->SetActive(true);
   if (!dinoPlaceholder.RuntimeKeyIsValid()) return;
   _handle = dinoPlaceholder.InstantiateAsync(holder->transform());
   engine::Ref<DinosaurGenerator> self(this);
-  _handle.OnCompleted([self, look](engine::content::AsyncOperationHandle<GameObject*> h) {
+  _handle.OnCompleted([self, look = look](engine::content::AsyncOperationHandle<GameObject*> h) {
     auto* me = self.get();
     GameObject* model = h.Status() == engine::content::AsyncOperationStatus::Succeeded ? h.Result() : nullptr;
     if (!me) return;

@@ -22,13 +22,16 @@ class DinosaurGenerator : public engine::Behaviour {
   void SpawnDinosaur(const engine::content::AssetReference& dinoPlaceholder);
   void OnDestroy() override;
 
+  // The holder instance. A holder of the scene set here is moved to the trail's end and
+  // shown instead of a new one made from the template.
+  engine::Ref<engine::GameObject> _endTrailDinosaurHolder;
+
   engine::GameObject* _InstantiatedDinosaur() const { return _instantiatedDinosaur.get(); }
   engine::GameObject* _EndTrailDinosaurHolder() const { return _endTrailDinosaurHolder.get(); }
 
  private:
   void OnModelLoaded(engine::GameObject* model, engine::Vector3 look);
 
-  engine::Ref<engine::GameObject> _endTrailDinosaurHolder;
   engine::Ref<engine::GameObject> _instantiatedDinosaur;
   engine::content::AsyncOperationHandle<engine::GameObject*> _handle;
 };

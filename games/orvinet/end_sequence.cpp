@@ -5,6 +5,7 @@
 #include "core/audio/audio.h"
 #include "framework/ui/canvas_group_animations.h"
 #include "framework/ui/ui.h"
+#include "games/orvinet/dinosaur_generator.h"
 #include "games/orvinet/orvinet_addresses.h"
 #include "games/orvinet/orvinet_truck_content.h"
 #include "platform/cameras/camera_body.h"
@@ -36,11 +37,23 @@ bool PrimaryPointerDown() {
   return engine::Input::GetMouseButtonDown(0);
 }
 
-DinosaurPrefabOrvinet* ModelUnder(EndTrailDinosaur* holder) {
-  return holder ? holder->gameObject()->GetComponentInChildren<DinosaurPrefabOrvinet>(true) : nullptr;
+EndTrailDinosaur* SceneHolder() { return GameObject::FindObjectOfType<EndTrailDinosaur>(true); }
+
+// The spawned dinosaur: the game manager's, else whatever the holder carries.
+GameObject* SpawnedDinosaur(EndTrailDinosaur* holder) {
+  if (auto* manager = GameManager::Instance())
+    if (auto* dino = manager->_InstantiatedDinosaur()) return dino;
+  return holder ? holder->gameObject() : nullptr;
 }
 
-EndTrailDinosaur* SceneHolder() { return GameObject::FindObjectOfType<EndTrailDinosaur>(true); }
+// The cage of a tap handler, under the dinosaur's holder.
+EndCage* MakeCage(const engine::content::TemplateBuilder& build) {
+  if (!build) return nullptr;
+  auto* holder = SceneHolder();
+  auto* cage = GameObject::Create("EndCage", holder ? holder->transform() : nullptr);
+  build(*cage);
+  return cage->GetComponent<EndCage>();
+}
 
 }  // namespace
 
@@ -178,6 +191,7 @@ void EndCage::OnCageDropped() {
   _dropped = true;
   Audio::PlaySound(_win);
   if (_end.RuntimeKeyIsValid()) ui::UI::Open(_end, std::any(true));
+  else if (auto* manager = GameManager::Instance()) ui::UI::OpenFromPrefab(&manager->_end, std::any(true));
 }
 
 // ---- marker ----
@@ -215,14 +229,9 @@ void ClickHandler::Init(MinMax valideArea) {
   _valideArea = valideArea;
   _rectTransform = GetComponent<engine::ui::RectTransform>();
   auto* holder = SceneHolder();
-  if (_endCagePrefab && !_endCage) {
-    auto* cage = GameObject::Create("EndCage", holder ? holder->transform() : nullptr);
-    _endCagePrefab(*cage);
-    _endCage = cage->GetComponent<EndCage>();
-    auto* handler = GameObject::FindObjectOfType<GameEndHandler>(true);
-    if (auto* c = _endCage.get(); c && !c->_end.RuntimeKeyIsValid() && handler) c->_end = handler->_endPopup;
-  }
-  _dinoAnimator = holder ? holder->gameObject()->GetComponentInChildren<engine::ui::Animator>(true) : nullptr;
+  if (!_endCage) _endCage = MakeCage(_endCagePrefab);
+  auto* dino = SpawnedDinosaur(holder);
+  _dinoAnimator = dino ? dino->GetComponentInChildren<engine::ui::Animator>(true) : nullptr;
   if (auto* animator = _dinoAnimator.get()) animator->SetBool(Unlocked, true);
   _isInit = true;
 }
@@ -249,6 +258,41 @@ void ClickHandler::Update() {
   if (flash) flash->ActiveFlash();
   if (auto* shake = _shake.get()) shake->Shake(true);
   if (animator) animator->SetTrigger(Roar);
+}
+
+// ---- the other tap handler ----
+
+void OnWrongClickReceived::Init(MinMax valideArea) {
+  _valideArea = valideArea;
+  if (!_endCage) _endCage = MakeCage(_endCagePrefab);
+  auto* model = GameObject::FindObjectOfType<DinosaurPrefabOrvinet>();
+  _dinoAnimator = model ? model->gameObject()->GetComponentInChildren<engine::ui::Animator>(true) : nullptr;
+  _canvasGroup = GetComponentInParent<engine::ui::CanvasGroup>(true);
+  _rectTransform = GetComponent<engine::ui::RectTransform>();
+  _isInit = true;
+}
+
+void OnWrongClickReceived::Update() {
+  if (_isActive) {
+    _currentTime -= engine::Time::deltaTime();
+    const bool over = _currentTime <= 0;
+    const float k = Mathf::PingPong(engine::Time::time() * _speed, 1);
+    for (auto& ref : _imgs)
+      if (auto* i = ref.get()) i->SetColor(over ? Color::white() : Color::Lerp(Color::white(), _wrongClick, k));
+    if (over) _isActive = false;
+  }
+  auto* group = _canvasGroup.get();
+  if (!_isInit || !group || group->alpha() != 1.f || !PrimaryPointerDown()) return;
+  auto* marker = _rectTransform.get();
+  if (!marker) return;
+  const float x = marker->localPosition().x;
+  if (_valideArea.Min <= x && x <= _valideArea.Max) {
+    if (auto* cage = _endCage.get()) cage->Init();
+  } else if (!_isActive) {
+    _isActive = true;
+    _currentTime = FLASH_TIME;
+    if (auto* animator = _dinoAnimator.get()) animator->SetTrigger(Roar);
+  }
 }
 
 // ---- tap-timing window ----
@@ -281,8 +325,13 @@ void GameEndHandler::Awake() {
 }
 
 void GameEndHandler::HandleEndTrailReached() {
-  auto* holder = _dinosaurHolder.get();
-  auto* model = ModelUnder(holder);
+  EndTrailDinosaur* holder = nullptr;
+  if (auto* generator = _dinosaurGenerator.get())
+    if (auto* o = generator->_EndTrailDinosaurHolder()) holder = o->GetComponent<EndTrailDinosaur>();
+  if (!holder) holder = SceneHolder();
+  if (holder && !holder->_underWaterEndCamera) holder->_underWaterEndCamera = _underWaterEndCamera;
+  auto* dino = SpawnedDinosaur(holder);
+  auto* model = dino ? dino->GetComponentInChildren<DinosaurPrefabOrvinet>(true) : nullptr;
   auto* manager = GameManager::Instance();
   VirtualCamera* camera = _cinemachineVirtualCamera.get();
   if (manager && manager->_isUnderwater && holder && holder->_underWaterEndCamera) {
@@ -403,19 +452,18 @@ VirtualCamera* AddEndCamera(GameObject& parent, const char* name) {
 
 void RegisterQTETemplate() { ui::templates::RegisterTemplate(addresses::QTE, "OrvinetQTE", BuildQTE); }
 
-GameEndHandler* AddGameEndHandler(GameObject& sceneRoot, EndTrailDinosaur& holder, engine::Transform& truck,
-                                  ui::WindowReference endPopup) {
+GameEndHandler* AddGameEndHandler(GameObject& sceneRoot, DinosaurGenerator* dinosaurs, engine::Transform& truck) {
+  // Both follow the truck, which stops at the dinosaur.
   auto* endCamera = AddEndCamera(sceneRoot, "EndCamera");
-  endCamera->GetComponent<engine::cameras::Transposer>()->SetFollow(holder.transform());
+  endCamera->GetComponent<engine::cameras::Transposer>()->SetFollow(&truck);
   auto* underwater = AddEndCamera(sceneRoot, "UnderWaterEndCamera");
-  underwater->GetComponent<engine::cameras::Transposer>()->SetFollow(holder.transform());
-  holder._underWaterEndCamera = underwater;
+  underwater->GetComponent<engine::cameras::Transposer>()->SetFollow(&truck);
   auto* handler = sceneRoot.AddComponent<GameEndHandler>();
   handler->_cinemachineVirtualCamera = endCamera;
-  handler->_dinosaurHolder = &holder;
+  handler->_underWaterEndCamera = underwater;
+  handler->_dinosaurGenerator = dinosaurs;
   handler->_vehicle = &truck;
   handler->_qTE = ui::WindowReference(addresses::QTE.guid);
-  handler->_endPopup = std::move(endPopup);
   return handler;
 }
 

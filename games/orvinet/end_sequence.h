@@ -18,6 +18,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/games/min_max.h"
@@ -30,6 +31,7 @@ namespace ca::zepho::orvinet {
 
 class MovingOrvinet;
 class ClickHandler;
+class DinosaurGenerator;
 
 // Camera shake on a virtual camera's noise channels: a strong profile for a moment, then
 // the hand-held profile again, re-applied every `_shakeTime` seconds for as long as the
@@ -78,7 +80,7 @@ class FlashHUD : public engine::Behaviour {
 
 // The cage dropped on the dinosaur: it closes the tap-timing window, stacks its own camera
 // first over the main camera and plays its drop, whose events shake the camera, freeze the
-// view and open the won end popup.
+// view and open the won end popup (`_end`, else the game manager's end popup).
 class EndCage : public engine::Behaviour {
  public:
   std::string _win = "CageDrop";
@@ -147,6 +149,34 @@ class ClickHandler : public engine::Behaviour {
   engine::Ref<FlashHUD> _flashHUD;
 };
 
+// A tap handler for a window built without ClickHandler and FlashHUD: it acts only while
+// the window is fully shown; a tap in the zone drops the cage, one outside makes the
+// dinosaur roar and flashes the images for 2 s.
+class OnWrongClickReceived : public engine::Behaviour {
+ public:
+  static inline const std::string Roar = "Roar";
+  std::vector<engine::Ref<engine::ui::Image>> _imgs;
+  engine::Color _wrongClick{1, 0.2f, 0.2f, 1};
+  engine::content::TemplateBuilder _endCagePrefab;
+  float _speed = 8;
+  static constexpr float FLASH_TIME = 2.f;
+
+  void Init(MinMax valideArea);
+  void Update() override;
+  bool _IsActive() const { return _isActive; }
+  EndCage* _EndCage() const { return _endCage.get(); }
+
+ private:
+  bool _isActive = false;
+  bool _isInit = false;
+  float _currentTime = 0;
+  MinMax _valideArea;
+  engine::Ref<engine::ui::Animator> _dinoAnimator;
+  engine::Ref<EndCage> _endCage;
+  engine::Ref<engine::ui::RectTransform> _rectTransform;
+  engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
+};
+
 // The tap-timing window: one frame after it starts, the zone gets a random width (a share
 // of the bar in `_sizeValideArea`, halved) and a random place that keeps `_deadZone` of the
 // bar free, then the marker starts.
@@ -170,12 +200,12 @@ class SetupQTE : public ui::Window {
 class GameEndHandler : public engine::Behaviour {
  public:
   engine::Ref<engine::cameras::VirtualCamera> _cinemachineVirtualCamera;
-  // The trail-end dinosaur's holder: its model is spawned under it.
-  engine::Ref<EndTrailDinosaur> _dinosaurHolder;
+  // Spawns the trail-end dinosaur's holder and its model (without one: the scene's holder).
+  engine::Ref<DinosaurGenerator> _dinosaurGenerator;
   engine::Ref<engine::Transform> _vehicle;
   ui::WindowReference _qTE;
-  // The end popup the cage's drop opens when its template names none.
-  ui::WindowReference _endPopup;
+  // Given to a holder that has no under-water end camera of its own.
+  engine::Ref<engine::cameras::VirtualCamera> _underWaterEndCamera;
 
   void Awake() override;
   void HandleEndTrailReached();
@@ -190,9 +220,8 @@ class GameEndHandler : public engine::Behaviour {
 // The tap-timing window's template, registered under its address.
 void RegisterQTETemplate();
 // The scene's end: the end camera and the under-water one (both inactive until the end) and
-// the handler, which opens the tap-timing window and, after the cage's drop, `endPopup`
-// with the win flag.
-GameEndHandler* AddGameEndHandler(engine::GameObject& sceneRoot, EndTrailDinosaur& holder, engine::Transform& truck,
-                                  ui::WindowReference endPopup);
+// the handler, which opens the tap-timing window; the cage's drop then opens the game
+// manager's end popup with the win flag.
+GameEndHandler* AddGameEndHandler(engine::GameObject& sceneRoot, DinosaurGenerator* dinosaurs, engine::Transform& truck);
 
 }  // namespace ca::zepho::orvinet

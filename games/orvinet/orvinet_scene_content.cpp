@@ -11,6 +11,8 @@
 #include "games/orvinet/collectible_generator.h"
 #include "games/orvinet/decoration.h"
 #include "games/orvinet/dinosaur_generator.h"
+#include "games/orvinet/end_sequence.h"
+#include "games/orvinet/energy_bar.h"
 #include "games/orvinet/energy_controller.h"
 #include "games/orvinet/input_manager.h"
 #include "games/orvinet/object_generator.h"
@@ -26,6 +28,7 @@
 #include "games/orvinet/terrain_generator.h"
 #include "games/orvinet/threaded_data_requester.h"
 #include "games/orvinet/trail_end.h"
+#include "games/orvinet/truck_controls.h"
 #include "games/orvinet/truck_orvinet.h"
 #include "games/orvinet/wheel_vehicle_simplified.h"
 #include "games/orvinet/world_generator.h"
@@ -36,6 +39,7 @@
 #include "platform/ui/camera.h"
 #include "screens/cards/game_shortcut.h"
 #include "screens/collection/collection_templates.h"
+#include "screens/games/game_templates.h"
 #include "screens/games/updated_game_instruction.h"
 #include "screens/home/marker.h"
 #include "screens/home/orvinet_marker.h"
@@ -60,7 +64,6 @@ using ui::templates::Place;
 
 namespace {
 
-constexpr const char* kOrvinetSerie = "7f4b8092524b8a9ec22c7044a71d6e4a";
 constexpr int kGroundLayer = 11;
 constexpr int kObstacleLayer = 12;
 constexpr int kEggLayer = 13;
@@ -109,42 +112,11 @@ void BuildSetup(GameObject& root) {
   }
 }
 
-void BuildPicker(GameObject& root) {
-  auto* w = MakeWindowRoot<OrvinetDinoSelection>(root, {WindowLayers::Foreground, Window::BackBehaviour::Ignore, false, false});
-  w->_serieRef = SerieReference(kOrvinetSerie);
-  w->_restrictToUnlockedDinosaurs = true;
-  GameObject* grid = AddRect(root, "Grid", Place::At({0.5f, 0.45f}, {1400, 700}));
-  w->_parent = grid->GetComponent<engine::ui::RectTransform>();
-  w->_grid = grid->AddComponent<engine::ui::GridLayoutGroup>();
-  w->_grid->SetSpacing({10, 10});
-  w->_dinoIcon = ui::DinoIconUpdatedTemplate();
-  Bind(AddButton(root, "Back", Place::At({0.06f, 0.9f}, {120, 120})), static_cast<GenericDinoSelection*>(w),
-       &GenericDinoSelection::BackToInstructions);
-}
+void BuildPicker(GameObject& root) { ui::templates::BuildGamePicker<OrvinetDinoSelection>(root); }
 
-void BuildInstructions(GameObject& root) {
-  auto* w = MakeWindowRoot<UpdatedGameInstruction>(root, {WindowLayers::Middleground, Window::BackBehaviour::Ignore, false, false});
-  for (int i = 0; i < 2; ++i) {
-    GameObject* page = AddRect(root, "Page" + std::to_string(i), Place::Fill());
-    AddLocalizedText(*page, "Text", Place::Band(0.3f, 0.7f), "Orvinet/Instructions" + std::to_string(i));
-    w->_groups.emplace_back(page->AddComponent<ui::CanvasGroupAnimations>());
-  }
-  engine::Ref<UpdatedGameInstruction> self(w);
-  AddButton(root, "Next", Place::At({0.9f, 0.1f}, {160, 120}))->onClick().AddScoped(w, [self] {
-    if (auto* s = self.get()) s->Navigation(1);
-  });
-  Bind(AddButton(root, "Skip", Place::At({0.9f, 0.9f}, {160, 120})), static_cast<GameInstructionWindowBase*>(w),
-       &GameInstructionWindowBase::Skip);
-  w->_backArrow = AddButton(root, "Previous", Place::At({0.1f, 0.1f}, {160, 120}))->gameObject();
-  w->_backArrow->GetComponent<engine::ui::Button>()->onClick().AddScoped(w, [self] {
-    if (auto* s = self.get()) s->Navigation(-1);
-  });
-}
+void BuildInstructions(GameObject& root) { ui::templates::BuildGameInstructions(root, "Orvinet/Instructions"); }
 
-void BuildLoading(GameObject& root) {
-  MakeWindowRoot<Window>(root, {WindowLayers::Loading, Window::BackBehaviour::Ignore, false, true});
-  AddImage(root, "Image", Place::Fill(), {0, 0, 0, 0.8f});
-}
+void BuildLoading(GameObject& root) { ui::templates::BuildGameLoading(root); }
 
 void BuildShortcutPopup(GameObject& root) {
   auto* w = MakeWindowRoot<OrvinetShortcutPopup>(root, {WindowLayers::Popup, Window::BackBehaviour::Close, true, true});
@@ -218,6 +190,8 @@ void BuildHud(GameObject& root) {
   AddButton(root, "Pause", Place::At({0.04f, 0.93f}, {100, 100}))->onClick().AddScoped(w, [self] {
     if (auto* s = self.get()) s->BackButton();
   });
+  AddTruckControls(*w);
+  AddEnergyBar(root);
 }
 
 // ---- the game scene ----
@@ -292,22 +266,6 @@ engine::content::PrefabAsset Holder() {
           }};
 }
 
-// Stands in for the end sequence with its tap timing until it joins the scene: the trail's
-// end wins the run at once and the won popup opens.
-class TrailEndStandIn : public engine::Behaviour {
- public:
-  void Start() override {
-    engine::Ref<TrailEndStandIn> self(this);
-    EndTrailDinosaur::OnTrailEndReached().AddScoped(this, [self] {
-      auto* me = self.get();
-      auto* game = GameManager::Instance();
-      if (!me || !game || !game->_playing) return;
-      game->End(true);
-      ui::UI::OpenFromPrefab(&game->_end, std::any(true), {}, true, false);
-    });
-  }
-};
-
 void BuildGameSceneInto(engine::Scene&) {
   auto* root = GameObject::Create("OrvinetGame");
   OrvinetSceneContent::BuildGameScene(*root);
@@ -341,7 +299,6 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
   remover->_mask = 1 << kObstacleLayer;
   auto* energy = game.AddComponent<EnergyController>();
   manager->_energyController = energy;
-  game.AddComponent<TrailEndStandIn>();
   // Its own object: the helper keeps its object across scene loads.
   auto* music = GameObject::Create("Music")->AddComponent<PlaylistHelper>();
   music->_playlist = "OrvinetTheme";
@@ -380,7 +337,7 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
                         props->_decorations = decorationTypes;
                         props->_obstaclesQuantity = 6;
                         props->_minDistInBetweenObs = 1;
-                        props->_pathClearingRadius = 2;
+                        props->_pathClearingRadius = 6;
                         props->_decorationDensity = 0.02f;
                         props->_ground = 1 << kGroundLayer;
                         chunk->_obstacleChunk = props;
@@ -395,6 +352,7 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
   dinosaurs->_endTrailDinosaurPrefab = Holder();
   dinosaurs->_groundLayerMask = 1 << kGroundLayer;
   manager->_dinosaurGenerator = dinosaurs;
+  AddGameEndHandler(game, dinosaurs, *truck->transform());
 
   // The trophy view of a win, shown by the end popup.
   GameObject* trophies = GameObject::Create("TrophyCamera");
@@ -432,6 +390,7 @@ void OrvinetSceneContent::Register() {
   reg(addresses::INSTRUCTIONS, "OrvinetInstructions", BuildInstructions);
   reg(addresses::LOADING, "OrvinetLoading", BuildLoading);
   reg(addresses::SHORTCUT_POPUP, "OrvinetShortcutPopup", BuildShortcutPopup);
+  RegisterQTETemplate();
   // One game scene per paddock, under the keys the paddocks name.
   const std::pair<const char*, const char*> scenes[] = {{"orvinet:Paddock_Canyon", "bc812f6f0fcf7df1dcf4367566e523b7"},
                                                         {"orvinet:Paddock_Forest", "d07143725119e84154bcd1dc8e54e7a4"},

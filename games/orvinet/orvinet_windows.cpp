@@ -133,7 +133,10 @@ InputManager* HUD::_Input() {
   return _input.get();
 }
 
-void HUD::Start() { _Input(); }
+void HUD::Start() {
+  // Until the player asks otherwise the truck drives itself.
+  if (auto* input = _Input()) input->SetThrottle(0);
+}
 
 void HUD::Init(const std::any& parameter) {
   ui::Window::Init(parameter);

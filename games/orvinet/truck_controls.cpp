@@ -144,6 +144,7 @@ void OnScreenTurn::Awake() {
   const int half = width * (_screenCenterBlank / 2) / 100;
   _limitLeft = width / 2 - half;
   _limitRight = width / 2 + half;
+  if (!_hud) _hud = GetComponentInParent<HUD>(true);
   Paint(false, false);
   if (auto* deadzone = _editorDeadzone.get()) engine::Object::Destroy(deadzone);
 }
@@ -160,8 +161,8 @@ void OnScreenTurn::Update() {
     Paint(false, false);
     return;
   }
-  auto* input = _input.get();
-  if (input) input->SetThrottle(0);
+  auto* hud = _hud.get();
+  if (hud) hud->SetThrottle(0);
   _pressLeft = _pressRight = false;
   auto* events = engine::ui::EventSystem::current();
   for (const auto& touch : engine::Input::touches()) {
@@ -173,7 +174,7 @@ void OnScreenTurn::Update() {
   float steering = 0;
   if (_pressRight && !_pressLeft) steering = 1;
   else if (_pressLeft && !_pressRight) steering = -1;
-  if (input) input->SetSteering(steering);
+  if (hud) hud->SetSteering(steering);
   Paint(steering < 0, steering > 0);
 }
 
@@ -190,7 +191,7 @@ RectTransform* AddPart(engine::GameObject& parent, const std::string& name, cons
   return RectOf(AddImage(parent, name, place, Color(1, 1, 1, 0.35f))->gameObject());
 }
 
-AxisTouchButtons* AddButtons(engine::GameObject& hud, InputManager& input) {
+AxisTouchButtons* AddButtons(engine::GameObject& hud, HUD& target) {
   auto* acceptance = AddRect(hud, "ThrottleArea", {{0.6f, 0}, {1, 0.7f}, {0, 0}, {0, 0}});
   auto* control = AddRect(hud, "Throttle", Place::At({0.88f, 0.3f}, {160, 330}));
   auto* buttons = control->AddComponent<AxisTouchButtons>();
@@ -203,7 +204,7 @@ AxisTouchButtons* AddButtons(engine::GameObject& hud, InputManager& input) {
   auto* knob = AddImage(*control, "Knob", Place::At({0.5f, 0.5f}, {90, 90}));
   knob->SetRaycastTarget(false);
   buttons->_toggle = RectOf(knob->gameObject());
-  engine::Ref<InputManager> in(&input);
+  engine::Ref<HUD> in(&target);
   buttons->_onPositive.AddScoped(buttons, [in] {
     if (auto* i = in.get()) i->SetThrottle(1);
   });
@@ -216,7 +217,7 @@ AxisTouchButtons* AddButtons(engine::GameObject& hud, InputManager& input) {
   return buttons;
 }
 
-AxisTouchSlider* AddSlider(engine::GameObject& hud, InputManager& input) {
+AxisTouchSlider* AddSlider(engine::GameObject& hud, HUD& target) {
   auto* acceptance = AddRect(hud, "SteeringArea", {{0, 0}, {0.4f, 0.7f}, {0, 0}, {0, 0}});
   auto* control = AddRect(hud, "Steering", Place::At({0.15f, 0.25f}, {260, 140}));
   auto* slider = control->AddComponent<AxisTouchSlider>();
@@ -229,7 +230,7 @@ AxisTouchSlider* AddSlider(engine::GameObject& hud, InputManager& input) {
   auto* knob = AddImage(*control, "Knob", Place::At({0.5f, 0.5f}, {90, 90}));
   knob->SetRaycastTarget(false);
   slider->_toggle = RectOf(knob->gameObject());
-  engine::Ref<InputManager> in(&input);
+  engine::Ref<HUD> in(&target);
   slider->_onInput.AddScoped(slider, [in](float ratio) {
     if (auto* i = in.get()) i->SetSteering(ratio);
   });
@@ -239,7 +240,7 @@ AxisTouchSlider* AddSlider(engine::GameObject& hud, InputManager& input) {
   return slider;
 }
 
-OnScreenTurn* AddScreenSides(engine::GameObject& hud, InputManager& input) {
+OnScreenTurn* AddScreenSides(engine::GameObject& hud, HUD& target) {
   auto* holder = AddRect(hud, "ScreenTurn", Place::Fill());
   auto* left = AddImage(*holder, "LeftArrow", Place::At({0.06f, 0.5f}, {90, 90}));
   auto* right = AddImage(*holder, "RightArrow", Place::At({0.94f, 0.5f}, {90, 90}));
@@ -248,20 +249,21 @@ OnScreenTurn* AddScreenSides(engine::GameObject& hud, InputManager& input) {
   auto* turn = holder->AddComponent<OnScreenTurn>();
   turn->_leftImages.emplace_back(left);
   turn->_rightImages.emplace_back(right);
-  turn->_input = &input;
+  turn->_hud = &target;
   return turn;
 }
 
 }  // namespace
 
-TruckControls AddTruckControls(engine::GameObject& hudRoot, InputManager& input, TruckControlsOptions options) {
+TruckControls AddTruckControls(HUD& hud, TruckControlsOptions options) {
+  engine::GameObject& hudRoot = *hud.gameObject();
   TruckControls controls;
   if (options.steering == TruckControlsOptions::Steering::ScreenSides) {
-    controls.screenTurn = AddScreenSides(hudRoot, input);
+    controls.screenTurn = AddScreenSides(hudRoot, hud);
     return controls;
   }
-  controls.buttons = AddButtons(hudRoot, input);
-  controls.slider = AddSlider(hudRoot, input);
+  controls.buttons = AddButtons(hudRoot, hud);
+  controls.slider = AddSlider(hudRoot, hud);
   controls.buttons->Init();
   controls.slider->Init();
   return controls;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "games/orvinet/input_manager.h"
+#include "games/orvinet/orvinet_windows.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
 #include "platform/ui/event_data.h"
@@ -105,8 +105,8 @@ class OnScreenTurn : public engine::Behaviour {
   engine::Color _idleColor = engine::Color::white();
   engine::Color _pressedColor{1, 0.8f, 0.2f, 1};
   int _screenCenterBlank = 25;
-  // Where the HUD forwards throttle and steering.
-  engine::Ref<InputManager> _input;
+  // Found above it when it wakes; forwards throttle and steering to the truck.
+  engine::Ref<HUD> _hud;
 
   int _LimitLeft() const { return _limitLeft; }
   int _LimitRight() const { return _limitRight; }
@@ -135,9 +135,9 @@ struct TruckControls {
   OnScreenTurn* screenTurn = nullptr;
 };
 
-// Adds the controls to the HUD window's root and binds their events to `input`:
-// forward = throttle 1, reverse = throttle -1, released = drive on its own (throttle 0);
-// the slider's ratio (or the screen side) is the steering, released = straight.
-TruckControls AddTruckControls(engine::GameObject& hudRoot, InputManager& input, TruckControlsOptions options = {});
+// Adds the controls to the HUD window's root and binds their events to the HUD's throttle
+// and steering: forward = throttle 1, reverse = throttle -1, released = drive on its own
+// (throttle 0); the slider's ratio (or the screen side) is the steering, released = straight.
+TruckControls AddTruckControls(HUD& hud, TruckControlsOptions options = {});
 
 }  // namespace ca::zepho::orvinet

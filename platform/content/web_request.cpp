@@ -44,6 +44,7 @@ struct WebRequestTransfer {
   // The transfer thread's, while running.
   bool lengthSeen = false;
   bool handlerFailed = false, refused = false;
+  bool retried = false;
   // The outcome, written by the stage's owner before handing it on.
   WebRequestResult result = WebRequestResult::InProgress;
   std::string error;
@@ -233,6 +234,12 @@ class Pump {
       t = it->second;
     }
     curl_multi_remove_handle(_multi, easy);
+    if (ShouldGoAgain(*t, code)) {
+      t->retried = true;
+      curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+      curl_multi_add_handle(_multi, easy);
+      return;
+    }
     Judge(*t, code);
     std::lock_guard lock(_mutex);
     _running.erase(easy);
@@ -246,6 +253,17 @@ class Pump {
       Publish(t);
     }
     _changed.notify_all();
+  }
+
+  // A kept connection that the server closed meanwhile fails before any answer arrives;
+  // the request then goes once more on a new connection.
+  static bool ShouldGoAgain(const Transfer& t, CURLcode code) {
+    if (t.retried || t.cancel || t.lengthSeen || t.handlerFailed || t.refused) return false;
+    if (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING) return false;
+    long connects = 0, status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_NUM_CONNECTS, &connects);
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    return connects == 0 && status == 0;
   }
 
   static void Judge(Transfer& t, CURLcode code) {
@@ -637,12 +655,7 @@ void WebRequest::Begin() {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   // The roots were parsed once; every new TLS connection shares them, no bundle file is read.
-  curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-  // curl would otherwise keep the first connection's roots for later ones with other roots.
-  curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &net::RootStore::CurlInstall);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, t->roots.get());
+  t->roots->UseForCurl(easy);
   if (!_requestHeaders.empty()) {
     curl_slist* list = nullptr;
     for (const auto& [name, value] : _requestHeaders) {

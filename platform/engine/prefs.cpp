@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/engine/files.h"
+#include "platform/engine/json_numbers.h"
 #include "platform/engine/log.h"
 
 namespace engine {
@@ -35,8 +36,8 @@ void Load() {
     auto doc = nlohmann::json::parse(*text);
     for (auto& [key, entry] : doc.at("values").items()) {
       const std::string type = entry.at("type").get<std::string>();
-      if (type == "int") s.values[key] = entry.at("value").get<int>();
-      else if (type == "float") s.values[key] = entry.at("value").get<float>();
+      if (type == "int") s.values[key] = json::GetFitting<int>(entry.at("value"));
+      else if (type == "float") s.values[key] = json::GetFitting<float>(entry.at("value"));
       else if (type == "string") s.values[key] = entry.at("value").get<std::string>();
     }
   } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "platform/localization/language_source.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/localization/csv.h"
 
@@ -34,8 +35,9 @@ size_t LanguageSource::AddLanguage(const std::string& name, const std::string& c
     if (_languages[*i].code.empty()) _languages[*i].code = code;
     return *i;
   }
+  // A term's texts run only as far as its last translated language (TranslationIn reads
+  // past the end as "not translated"), so a new language costs nothing per term.
   _languages.push_back(Language{name, code});
-  for (auto& [term, texts] : _terms) texts.resize(_languages.size());
   return _languages.size() - 1;
 }
 
@@ -71,7 +73,7 @@ std::vector<std::string> LanguageSource::Terms() const {
 void LanguageSource::SetTranslation(const std::string& term, const std::string& language, const std::string& text) {
   size_t index = AddLanguage(language);
   auto& texts = _terms[term];
-  texts.resize(_languages.size());
+  if (texts.size() <= index) texts.resize(index + 1);
   texts[index] = text;
 }
 
@@ -133,8 +135,22 @@ size_t LanguageSource::ImportCsv(std::string_view category, std::string_view tex
   // The new state is built aside and swapped in, so nothing is half-imported.
   LanguageSource next = *this;
   if (mode == ImportMode::Replace) next._terms.clear();
+  // Languages by name, so that a wide header is read in one pass.
+  std::unordered_map<std::string, size_t> byName;
+  for (size_t i = 0; i < next._languages.size(); ++i) byName.emplace(next._languages[i].name, i);
   std::vector<size_t> columnIndex;
-  for (const auto& lang : columns) columnIndex.push_back(next.AddLanguage(lang.name, lang.code));
+  for (const auto& lang : columns) {
+    auto known = byName.find(lang.name);
+    if (known == byName.end()) {
+      size_t index = next._languages.size();
+      next._languages.push_back(lang);
+      byName.emplace(next._languages.back().name, index);
+      columnIndex.push_back(index);
+    } else {
+      if (next._languages[known->second].code.empty()) next._languages[known->second].code = lang.code;
+      columnIndex.push_back(known->second);
+    }
+  }
 
   size_t taken = 0;
   for (size_t r = 1; r < table.size(); ++r) {
@@ -144,11 +160,15 @@ size_t LanguageSource::ImportCsv(std::string_view category, std::string_view tex
     bool known = next._terms.find(term) != next._terms.end();
     if (mode == ImportMode::AddNew && known) continue;
     auto& texts = next._terms[term];
-    texts.resize(next._languages.size());
     for (size_t c = 1; c < row.size() && c - 1 < columnIndex.size(); ++c) {
-      // Merging keeps what the table leaves empty; replacing takes the row as it stands.
-      if (mode == ImportMode::Merge && row[c].empty()) continue;
-      texts[columnIndex[c - 1]] = row[c];
+      size_t index = columnIndex[c - 1];
+      if (row[c].empty()) {
+        // Merging keeps what the table leaves empty; replacing takes the row as it stands.
+        if (mode != ImportMode::Merge && index < texts.size()) texts[index].clear();
+        continue;
+      }
+      if (texts.size() <= index) texts.resize(index + 1);
+      texts[index] = row[c];
     }
     ++taken;
   }

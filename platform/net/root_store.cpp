@@ -70,9 +70,23 @@ void RootStore::InstallInto(void* sslContext) const {
   SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), static_cast<X509_STORE*>(_store));
 }
 
-int RootStore::CurlInstall(void*, void* sslContext, void* store) {
+namespace {
+CURLcode InstallForCurl(CURL*, void* sslContext, void* store) {
   static_cast<const RootStore*>(store)->InstallInto(sslContext);
   return CURLE_OK;
+}
+}  // namespace
+
+void RootStore::UseForCurl(void* curlEasy) const {
+  CURL* easy = static_cast<CURL*>(curlEasy);
+  curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &InstallForCurl);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, const_cast<RootStore*>(this));
+  // curl's own cache of certificate stores stays off: it keeps, per multi handle, the store
+  // of the first TLS connection for a day and puts it into every later connection's context
+  // in place of this one, so roots set later (a new backend's authority) would never count.
+  curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
 }
 
 }  // namespace engine::net

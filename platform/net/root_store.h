@@ -25,8 +25,9 @@ class RootStore {
   const std::string& pem() const { return _pem; }
   // Puts the store into an OpenSSL SSL_CTX (shared, not copied).
   void InstallInto(void* sslContext) const;
-  // For CURLOPT_SSL_CTX_FUNCTION, with CURLOPT_SSL_CTX_DATA pointing at a RootStore.
-  static int CurlInstall(void* curl, void* sslContext, void* store);
+  // Makes every TLS connection of a curl easy handle verify against this store (and read
+  // no bundle file); the store must outlive the handle's transfers.
+  void UseForCurl(void* curlEasy) const;
 
  private:
   RootStore() = default;

@@ -17,13 +17,14 @@ engine::content::AsyncOperationHandle<engine::content::SceneInstance> GameWindow
 }
 
 void GameWindows::BackToMenu(ui::Window* window, const ui::WindowReference& loading,
-                             const engine::content::AssetReference& mainScene) {
+                             const engine::content::AssetReference& mainScene, bool withInstructions) {
   DinoSelection::Cleanup();
   engine::Ref<ui::Window> self(window);
   engine::content::AssetReference scene = mainScene;
-  UI::Open(loading, {}, [self, scene] {
+  UI::Open(loading, {}, [self, scene, withInstructions] {
     mobile::DeviceOrientation::Lock(mobile::Orientation::Portrait, false);
     UI::CloseInstant(WindowLayers::Foreground);
+    if (withInstructions) UI::CloseInstant(WindowLayers::Middleground);
     if (auto* w = self.get()) UI::CloseInstant(w);
     LoadScene(scene);
   });

@@ -13,9 +13,10 @@ class GameWindows {
 
   // Back to the menu: the current dinosaur is cleared and the loading window opens; once
   // it is on show the screen turns to portrait, the Foreground layer and `window` close
-  // at once and the main scene loads in its place.
+  // at once and the main scene loads in its place. `withInstructions`: the Middleground
+  // layer, where a setup window keeps its game's instructions, closes too.
   static void BackToMenu(ui::Window* window, const ui::WindowReference& loading,
-                         const engine::content::AssetReference& mainScene);
+                         const engine::content::AssetReference& mainScene, bool withInstructions = false);
   // A game or main scene, alone and activated on load (the content system takes no
   // priority per load: SCENE_PRIORITY is the one the scenes are meant to load with).
   static engine::content::AsyncOperationHandle<engine::content::SceneInstance> LoadScene(

@@ -56,7 +56,8 @@ void GamesSetupBase::OnInstructionsClosed() {
 ui::WindowHandlePtr GamesSetupBase::BackButton() {
   if (!_canInput) return nullptr;
   _canInput = false;
-  GameWindows::BackToMenu(this, _loading, _mainSceneRef);
+  // Its instructions go with it: no window of the game stays behind the menu.
+  GameWindows::BackToMenu(this, _loading, _mainSceneRef, true);
   return nullptr;
 }
 

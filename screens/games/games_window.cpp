@@ -10,8 +10,8 @@
 #include "screens/games/game_windows.h"
 #include "games/nurturing/care_scene_content.h"
 #include "games/orvinet/orvinet_addresses.h"
+#include "games/runner/runner_addresses.h"
 #include "games/soundscape/soundscape_content.h"
-#include "screens/header/header_templates.h"
 #include "screens/menu/menu_hud.h"
 #include "screens/screen_addresses.h"
 #include "screens/templates/template_kit.h"
@@ -99,13 +99,6 @@ engine::Routine GamesWindow::SoundscapeRoutine() {
 
 namespace ca::zepho::ui {
 
-namespace {
-// The runner's scenes as the runner registers them: its run (the tutorial run until the
-// tutorial is done) and its cage map.
-constexpr const char* kRunnerScene = "scene:Runner";
-constexpr const char* kScrollMapScene = "scene:ScrollMap";
-}  // namespace
-
 void RegisterGamesWindowTemplate() {
   templates::RegisterTemplate(screens::GAMES_WINDOW, "GamesWindow", [](engine::GameObject& root) {
     using templates::Place;
@@ -113,10 +106,10 @@ void RegisterGamesWindowTemplate() {
         root, {WindowLayers::Foreground, Window::BackBehaviour::Ignore, false, true});
     templates::AddImage(root, "Background", Place::Fill())->SetRaycastTarget(false);
     templates::AddLocalizedText(root, "Title", Place::Band(0.82f, 0.9f), "Games/Title");
-    w->_runner = {engine::content::AssetLabelReference(RunnerLaunch::LABEL), WindowReference(screens::BEHIND_HUD_LOADING.guid),
+    w->_runner = {engine::content::AssetLabelReference(runner::addresses::LABEL), WindowReference(screens::BEHIND_HUD_LOADING.guid),
                   {}};
-    w->_runnerTuto = engine::content::AssetReference(kRunnerScene);
-    w->_runnerScrollmap = engine::content::AssetReference(kScrollMapScene);
+    w->_runnerTuto = engine::content::AssetReference(runner::addresses::GAME_SCENE.guid);
+    w->_runnerScrollmap = engine::content::AssetReference(runner::addresses::SCROLL_MAP_SCENE.guid);
     w->_nurturing = {engine::content::AssetLabelReference(nurturing::addresses::LABEL),
                      WindowReference(nurturing::addresses::LOADING.guid), WindowReference(nurturing::addresses::SETUP.guid)};
     w->_orvinet = {engine::content::AssetLabelReference(orvinet::addresses::LABEL),

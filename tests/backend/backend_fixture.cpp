@@ -143,7 +143,7 @@ size_t ScriptedChannelServer::callCount() const {
   return _calls.size();
 }
 
-PayloadServer::PayloadServer(bool tls) : _tls(tls) {
+PayloadServer::PayloadServer(bool tls, int idleSeconds) : _tls(tls) {
   if (tls) {
     backend::KeyPair chain = TestAuthority::Trusted().server;
     chain.certificatePem += TestAuthority::Trusted().authority.certificatePem;
@@ -152,8 +152,15 @@ PayloadServer::PayloadServer(bool tls) : _tls(tls) {
     _server = std::make_unique<httplib::Server>();
     _server->set_tcp_nodelay(true);
   }
- // The tests' clients keep connections; closing idle ones at once keeps stopping quick.
-  _server->set_keep_alive_timeout(0);
+  // The server waits this long for every request on a connection, the first one too, so a
+  // loaded machine's client gets its time to send it. Stopping waits for connections
+  // still open: by default none stays open after its answer.
+  if (idleSeconds > 0) {
+    _server->set_keep_alive_timeout(idleSeconds);
+  } else {
+    _server->set_keep_alive_timeout(30);
+    _server->set_keep_alive_max_count(1);
+  }
   _server->Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
     Resource resource;
     {

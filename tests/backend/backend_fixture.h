@@ -119,7 +119,9 @@ struct Resource {
 
 class PayloadServer {
  public:
-  explicit PayloadServer(bool tls = true);
+  // `idleSeconds`: how long a kept connection may wait for its next request before the
+  // server closes it; 0: one request per connection, closed after its answer.
+  explicit PayloadServer(bool tls = true, int idleSeconds = 0);
   ~PayloadServer();
   int port() const { return _port; }
   std::string Url(const std::string& path) const;

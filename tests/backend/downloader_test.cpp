@@ -427,16 +427,17 @@ TEST_F(DownloaderTest, ADownloadNeverTakesMoreThanAllowed) {
 
 namespace {
 
-// The payload server closes idle connections at once; a request that finds its kept
+// A server that closes a connection idle for a second; a request that finds its kept
 // connection closed goes again on a new one.
 TEST_F(DownloaderTest, AConnectionClosedByTheServerIsReplaced) {
-  payloads.Put("/again", {"same"});
+  PayloadServer closing(true, 1);
+  closing.Put("/again", {"same"});
   for (int i = 0; i < 3; ++i) {
-    auto request = Zorlek::WebRequest::Get(payloads.Url("/again"));
+    auto request = Zorlek::WebRequest::Get(closing.Url("/again"));
     ASSERT_TRUE(Pump([&] { return request->isDone(); }));
     EXPECT_TRUE(request->succeeded()) << i << ": " << request->error();
     EXPECT_EQ(request->text(), "same");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   }
 }
 

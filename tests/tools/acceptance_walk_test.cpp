@@ -43,15 +43,15 @@ class AcceptanceWalkTest : public AppHostFixture {
     return Options(script, [](Console& console) {
       console.Register("kept", "kept", [](const std::vector<std::string>&, std::ostream& out) {
         using ca::zepho::GameProgress;
-        int unlocked = 0;
+        std::string unlocked;
         for (const auto& [key, serie] : ca::zepho::DinosaurDatabase::_allSeries)
           for (auto* d : serie ? serie->_dinosaurs2() : std::vector<ca::zepho::DinosaurBase*>{})
-            unlocked += d && ca::zepho::DinosaurDatabase::GetUnlocked(d);
+            if (d && ca::zepho::DinosaurDatabase::GetUnlocked(d)) unlocked += " " + d->name();
         int presses = 0;
         for (const auto& [theme, record] : GameProgress::_soundScapeRecord()) presses += static_cast<int>(record.size());
         int cages = 0;
         for (const auto& [id, cage] : GameProgress::GetCagesData()) cages += cage._unlock;
-        out << "kept: unlocked " << unlocked << ", tutorial " << (GameProgress::_IsRunnerTutorialDone() ? "done" : "not done")
+        out << "kept: unlocked" << unlocked << ", tutorial " << (GameProgress::_IsRunnerTutorialDone() ? "done" : "not done")
             << ", tokens " << GameProgress::GetCurrency() << ", cages " << cages << ", recorded presses " << presses
             << "\n";
       });
@@ -68,19 +68,25 @@ TEST_F(AcceptanceWalkTest, TheWholeAppWalkedFromAnEmptyDataFolderThenARestartKee
   int code = -1;
   std::string out = Run(Walk(script), &code);
   EXPECT_EQ(code, 0);
-  EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "[Middleground] HomeWindow",
+  EXPECT_TRUE(InOrder(out, {"[Middleground] HomeWindow", "kuvo: in the app",
                             // collection, card, fun facts
                             "[Foreground] Collection", "[Middleground] Card_Serie_Vantelo", "[Foreground] FunFactsUpdated",
                             // wishlist, settings, a language, help, a web page
                             "[Foreground] Wishlist", "[Foreground] Settings", "[Foreground] Languages", "Réglages",
                             "[Foreground] HelpWindow", "[Popup] WebViewWindow",
                             // video gallery
-                            "[Foreground] VideoPlayerPanel",
+                            "[Middleground] VideoPlayerPanel",
                             // the scan's unlock
                             R"("event_name":"scan","dino_name":"Raptorix")", "[Middleground] Card_Serie_Wildmere",
                             // the soundscape from the games tab, a recording played back
                             "[Foreground] GamesWindow", "[Foreground] SoundScapeInstruction", "[Foreground] SoundScape",
                             "[Popup] RecordWarning", "[Foreground] SoundScapeInstruction", "[Foreground] GamesWindow",
+                            // the care game from the tab, to a loss by time, back to the tab
+                            "[Background] SetupNurturing", "[Middleground] NurturingInstructions",
+                            "[Popup] NurturingStart", "[Popup] NurturingEndPopup", "[Foreground] GamesWindow",
+                            // the truck game from the tab, to a loss by energy, back to the tab
+                            "[Background] SetupOrvinet", "[Middleground] OrvinetInstructions", "[Popup] OrvinetStart",
+                            "[Popup] OrvinetEndWindow", "orvinet: lost, energy 0/40", "[Foreground] GamesWindow",
                             // the runner from the games tab to the scroll map
                             "GameStart", "Tuto", "lives 0", "End", "ScrollMapHUD", "cage 0 costs", "RewardUnlock"}))
       << out;
@@ -90,11 +96,18 @@ TEST_F(AcceptanceWalkTest, TheWholeAppWalkedFromAnEmptyDataFolderThenARestartKee
   EXPECT_NE(kept.find("tutorial done"), std::string::npos) << kept;
   EXPECT_EQ(kept.find("recorded presses 0"), std::string::npos) << kept;
 
-  // A restart: everything kept, nothing fetched again.
+  EXPECT_NE(kept.find(" Wild_M201"), std::string::npos) << kept;
+
+  // A restart: everything kept, nothing fetched again. (The older lines' dinosaurs, which
+  // count as unlocked for everybody, may join the list.)
   _host->ResetCounts();
   std::string again = Run(Walk({"kept", "quit"}), &code);
   EXPECT_EQ(code, 0);
-  EXPECT_TRUE(InOrder(again, {"kuvo: in the app", kept})) << again;
+  ASSERT_TRUE(InOrder(again, {"kuvo: in the app", "kept: unlocked"})) << again;
+  std::string keptAgain = again.substr(again.find("kept: unlocked"));
+  keptAgain = keptAgain.substr(0, keptAgain.find('\n'));
+  EXPECT_NE(keptAgain.find(" Wild_M201"), std::string::npos) << keptAgain;
+  EXPECT_EQ(keptAgain.substr(keptAgain.find(", tutorial")), kept.substr(kept.find(", tutorial")));
   EXPECT_EQ(_host->TotalRequests(), 0) << again;
 }
 

@@ -37,6 +37,28 @@ TEST_F(AppHostTest, FirstRunEntersTheMenuShellAndASecondRunStartsFromTheCache) {
   EXPECT_EQ(CachedStartupBundles(), cached);
 }
 
+// Two runs in one process, each against a local backend with an authority of its own on
+// the same ports: each run trusts only its backend's roots, and both fetch the CMS files
+// and download their content (nothing kept from the first run's connections or roots).
+TEST_F(AppHostTest, TwoRunsAgainstBackendsOfTheirOwnAuthorityBothDownload) {
+  std::string authorities[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    std::error_code ec;
+    fs::remove_all(root() / "state", ec);
+    fs::remove_all(root() / "data", ec);
+    StartBackend();
+    authorities[run] = engine::files::ReadAllText(root() / "state" / "ca.pem");
+    std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 201 Vobo22_Medium",
+                                   "await Card_Serie_Wildmere 60", "quit"}));
+    EXPECT_TRUE(InOrder(out, {kSteps[1], kSteps.back(), "kuvo: in the app", "marker 201",
+                              "[Middleground] Card_Serie_Wildmere"}));
+    EXPECT_EQ(CachedStartupBundles().size(), 3u) << out;
+    StopBackend();
+  }
+  EXPECT_NE(authorities[0], authorities[1]);
+}
+
 TEST_F(AppHostTest, WithTheBackendDownTheCmsPopupWaitsAndItsRetryRecoversOnceTheBackendIsBack) {
   // The backend's authority exists (a client has been told to trust it), but it is down.
   StartBackend();
@@ -333,14 +355,15 @@ namespace {
 
 // The card's AR shortcuts in the running app: the lab with its dinosaur placed on the
 // floor, pictured; back to the card; the photo mode with a photo stored in the album.
-TEST_F(AppHostTest, DISABLED_TheCardsArShortcutsReachTheLabAndThePhotoModeAndItsPhotoIsStored) {
+TEST_F(AppHostTest, TheCardsArShortcutsReachTheLabAndThePhotoModeAndItsPhotoIsStored) {
   StartBackend();
   const fs::path shot = root() / "lab.png";
-  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 401 Vobo3_Medium", "wait 40",
-                                 "tap AR/Lab", "await Instructions 10", "tap Button0", "await LabWindow 30",
-                                 "floor 0 -1 2", "wait 5", "screenshot " + shot.string(), "tap Back", "wait 6",
-                                 "tap AR/Photo", "await Instructions 10", "tap Button0", "await DIYRWindow 30", "wait 2",
-                                 "floor 0 -1 2", "wait 3", "tap Photo/Shutter", "wait 9", "quit"}));
+  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 401 Vobo3_Medium",
+                                 "await Card_Serie_Emberfall 60", "tap AR/Lab", "await Instructions 10", "tap Button0",
+                                 "await LabWindow 30", "floor 0 -1 2", "wait 5", "screenshot " + shot.string(),
+                                 "tap Back", "wait 6", "tap AR/Photo", "await Instructions 10", "tap Button0",
+                                 "await DIYRWindow 30", "wait 2", "floor 0 -1 2", "wait 3", "tap Photo/Shutter",
+                                 "wait 9", "quit"}));
   EXPECT_TRUE(InOrder(out, {"[Middleground] Card_Serie_Emberfall", "tapped", "AR/Lab", "[Middleground] LabWindow",
                             "floor tapped at 0 -1 2", "screenshot", "[Middleground] Card_Serie_Emberfall",
                             "AR/Photo", "[Middleground] DIYRWindow", "Photo/Shutter",

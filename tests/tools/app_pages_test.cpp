@@ -32,8 +32,23 @@ TEST_F(AppPagesTest, TheHeaderPagesOpenFromTheShellAndLeadToTheirPages) {
                             "[Popup] Instructions"}));
 }
 
+// A header page opened over the home view closes with the back key, and the user is
+// recorded as back on the home view, which was under it all along (no layer shows it anew).
+TEST_F(AppPagesTest, BackClosesAHeaderPageAndTheScreenUnderItIsVisitedAgain) {
+  std::string out = Run(Options({"tap Header/Settings", "await Settings 30", "back", "wait 2", "tap Header/Wishlist",
+                                 "await Wishlist 30", "back", "wait 2", "back", "wait 2", "windows", "quit"}));
+  EXPECT_TRUE(InOrder(out, {"[Middleground] HomeWindow", "kuvo: in the app", "[Foreground] Settings",
+                            R"("location_from":"HomeWindow","location_to":"Settings")", "back", "[Foreground] -",
+                            R"("location_from":"Settings","location_to":"HomeWindow")", "[Foreground] Wishlist",
+                            // The first back closes the empty wishlist's instructions, the second the page.
+                            "[Popup] Instructions", "back", "[Popup] -", "back", "[Foreground] -",
+                            R"("location_from":"Wishlist","location_to":"HomeWindow")", "Middleground: HomeWindow",
+                            "Foreground: -"}));
+}
+
 TEST_F(AppPagesTest, ACardsFunFactsOpenOverItAndCloseBackToIt) {
-  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 201 Vobo22_Medium", "wait 40",
+  std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 201 Vobo22_Medium",
+                                 "await Card_Serie_Wildmere 60",
                                  "tap FunFacts", "await FunFactsUpdated 30", "wait 3", "back", "wait 1", "quit"}));
   EXPECT_TRUE(InOrder(out, {"[Middleground] Card_Serie_Wildmere", "[Foreground] FunFactsUpdated",
                             "[Foreground] -"}));

@@ -27,6 +27,7 @@ constexpr const char* kWildmere = "dinos-wildmere.bundle";
 constexpr const char* kPaddocks = "paddocks.bundle";
 constexpr const char* kScanRaptorix = "scan 201 Vobo22_Medium";
 constexpr const char* kRaptorixCard = "[Middleground] Card_Serie_Wildmere";
+constexpr const char* kAwaitRaptorixCard = "await Card_Serie_Wildmere 60";
 
 DinosaurBase* DinoNamed(const std::string& name) {
   for (const auto& [key, serie] : DinosaurDatabase::_allSeries)
@@ -95,11 +96,11 @@ class AppWiringTest : public AppHostFixture {
   std::unique_ptr<ContentHost> _host;
 };
 
-TEST_F(AppWiringTest, DISABLED_AScanOnMobileDataAsksFirstAndDownloadsOnlyWhenAccepted) {
+TEST_F(AppWiringTest, AScanOnMobileDataAsksFirstAndDownloadsOnlyWhenAccepted) {
   std::string out = Run(OnMobileData({
       "tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, "await AssetMobileData 30", "wait 1", "tap Decline", "wait 2",
       std::string("requests ") + kWildmere, "tap Footer/Scan", "await ScanWindow 60", kScanRaptorix,
-      "await AssetMobileData 30", "wait 1", "tap Accept", "wait 40", std::string("requests ") + kWildmere, "quit"}));
+      "await AssetMobileData 30", "wait 1", "tap Accept", kAwaitRaptorixCard, std::string("requests ") + kWildmere, "quit"}));
   EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "marker 201", "[Popup] AssetMobileData", "tapped", "Decline",
                             // Declined: nothing fetched.
                             std::string("requests ") + kWildmere + ": 0",
@@ -111,15 +112,15 @@ TEST_F(AppWiringTest, DISABLED_AScanOnMobileDataAsksFirstAndDownloadsOnlyWhenAcc
 TEST_F(AppWiringTest, AFailedDinosaurDownloadShowsTheErrorAndItsRetryDownloads) {
   std::string out = Run(OnMobileData({"hide " + std::string(kWildmere), "tap Footer/Scan", "await ScanWindow 60",
                                       kScanRaptorix, "await AssetMobileData 30", "wait 1", "tap Accept", "await AssetError 20", "wait 1",
-                                      "restore " + std::string(kWildmere), "tap Retry", "wait 40", "quit"}));
+                                      "restore " + std::string(kWildmere), "tap Retry", kAwaitRaptorixCard, "quit"}));
   EXPECT_TRUE(InOrder(out, {"marker 201", "tapped", "Accept", "[Popup] AssetDownload", "[Popup] AssetError",
                             "shown: AssetError", "restored", "Retry", "[Popup] AssetDownload", kRaptorixCard}));
   EXPECT_EQ(out.find("is not a valid window key"), std::string::npos) << out;
 }
 
-TEST_F(AppWiringTest, DISABLED_ABundleWhoseFirstFetchFailsIsFetchedAgainByTheProvider) {
+TEST_F(AppWiringTest, ABundleWhoseFirstFetchFailsIsFetchedAgainByTheProvider) {
   std::string out = Run(OnMobileData({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix,
-                                      "await AssetMobileData 30", "wait 1", "fail-next 1", "tap Accept", "wait 40",
+                                      "await AssetMobileData 30", "wait 1", "fail-next 1", "tap Accept", kAwaitRaptorixCard,
                                       std::string("requests ") + kWildmere, std::string("requests ") + kPaddocks,
                                       "quit"}));
   EXPECT_TRUE(InOrder(out, {"failing the next 1 requests", "[Popup] AssetDownload", kRaptorixCard}));
@@ -132,7 +133,7 @@ TEST_F(AppWiringTest, DISABLED_ABundleWhoseFirstFetchFailsIsFetchedAgainByThePro
 
 TEST_F(AppWiringTest, ADamagedCachedBundleIsClearedAndFetchedAgain) {
   std::string first = Run(OnMobileData({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix,
-                                        "await AssetMobileData 30", "wait 1", "tap Accept", "wait 40", "quit"}));
+                                        "await AssetMobileData 30", "wait 1", "tap Accept", kAwaitRaptorixCard, "quit"}));
   ASSERT_TRUE(InOrder(first, {kRaptorixCard})) << first;
   // Damage the cached version of the dinosaur's bundle.
   int damaged = 0;
@@ -144,18 +145,19 @@ TEST_F(AppWiringTest, ADamagedCachedBundleIsClearedAndFetchedAgain) {
   ASSERT_EQ(damaged, 1);
   _host->ResetCounts();
 
-  std::string second = Run(OnMobileData({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, "wait 40",
+  std::string second = Run(OnMobileData({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, kAwaitRaptorixCard,
                                          std::string("requests ") + kWildmere, "quit"}));
   EXPECT_TRUE(InOrder(second, {"marker 201", kRaptorixCard, std::string("requests ") + kWildmere + ": 1"}));
 }
 
-TEST_F(AppWiringTest, DISABLED_AToyWhoseGameCannotOpenLeadsBackToTheScanView) {
-  std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", "scan 450 Vobo3_Medium", "wait 4",
-                                "await ScanWindow 30", "requests game-vehicle.bundle", kScanRaptorix, "wait 40",
+TEST_F(AppWiringTest, AToyWhoseGameCannotOpenLeadsBackToTheScanView) {
+  // The outpost toy's game window has no template in the app.
+  std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", "scan 402 Vobo3_Large", "wait 4",
+                                "await ScanWindow 30", "requests game-outpost.bundle", kScanRaptorix, kAwaitRaptorixCard,
                                 "quit"}));
   // Its content is fetched, its window cannot be made: the scan window is back.
-  EXPECT_TRUE(InOrder(out, {"marker 450", "[Popup] AssetDownload", "[Loading] ScanWindow", "shown: ScanWindow",
-                            "requests game-vehicle.bundle: 1",
+  EXPECT_TRUE(InOrder(out, {"marker 402", "[Popup] AssetDownload", "[Loading] ScanWindow", "shown: ScanWindow",
+                            "requests game-outpost.bundle: 1",
                             // The shell and the scan view work again: the next scan goes through.
                             "marker 201", kRaptorixCard}));
 }
@@ -191,11 +193,12 @@ TEST_F(AppWiringTest, AFailingFirstHostSwitchesToTheSecondHost) {
   EXPECT_NE(engine::files::ReadAllText(root() / "data" / "prefs.json").find("_chinaHost"), std::string::npos);
 }
 
-TEST_F(AppWiringTest, DISABLED_TheMainSceneIsEnteredAgainAfterAPaddock) {
-  std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, "wait 40", "scene", "back",
-                                "wait 4", "scene", "tap Footer/Collection", "await Collection 30", "scene",
-                                "tap Content/Wildmere/Owned/DinoIcon(Clone)", "wait 40", "scene", "back", "wait 4",
-                                "scene", "tap Footer/Home", "await HomeWindow 30", "scene", "quit"}));
+TEST_F(AppWiringTest, TheMainSceneIsEnteredAgainAfterAPaddock) {
+  std::string out = Run(Script({"tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, kAwaitRaptorixCard, "wait 2",
+                                "scene", "back", "wait 4", "scene", "tap Footer/Collection", "await Collection 30",
+                                "scene", "tap Content/Wildmere/Owned/DinoIcon(Clone)", kAwaitRaptorixCard, "wait 2",
+                                "scene", "back", "wait 4", "scene", "tap Footer/Home", "await HomeWindow 30", "scene",
+                                "quit"}));
   EXPECT_TRUE(InOrder(out, {kRaptorixCard, "scene Paddock", "back", "scene Main", "shown: Collection", "scene Main",
                             kRaptorixCard, "scene Paddock", "back", "scene Main", "shown: HomeWindow",
                             "scene Main"}));

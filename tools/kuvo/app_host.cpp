@@ -86,10 +86,31 @@ void RegisterScenes() {
   });
 }
 
-// A transfer or a backend call is under way: its answer comes with the network, not with frames.
+// A transfer (or the cache worker's store of its body) or a backend call is under way: its
+// answer comes with the network, not with frames.
 bool WaitingOnTheNetwork() {
   return engine::content::WebRequest::ActiveCount() > 0 || Zorlek::WebRequest::InFlight() > 0 ||
          Zorlek::Ota::CallsInFlight() > 0;
+}
+
+// How long one frame may be held for the network; a transfer that hangs longer only slows
+// the frames down.
+constexpr auto kNetworkHold = std::chrono::seconds(2);
+
+// Scripted frames hold app time still while the network works: after a frame the next one
+// waits until a transfer or a backend call has ended (its result is then posted or polled),
+// so a walk sees the same frames however loaded the machine is. What the frame itself
+// queued for the next frame does not count as news.
+void HoldForTheNetwork() {
+  const std::size_t queued = engine::MainThread::Pending();
+  const auto until = std::chrono::steady_clock::now() + kNetworkHold;
+  while (!g_interrupted && WaitingOnTheNetwork() && engine::MainThread::Pending() == queued &&
+         std::chrono::steady_clock::now() < until) {
+    if (engine::content::WebRequest::ActiveCount() == 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    else if (engine::content::WebRequest::WaitForNetwork(2))
+      break;
+  }
 }
 
 }  // namespace
@@ -109,12 +130,7 @@ bool FrameDriver::Step() {
     if (_next < now) _next = now;
     std::this_thread::sleep_until(_next);
   } else {
-    // As fast as frames go while frames move the app on. While it waits on the network,
-    // the next frame waits for the network's next event (one frame's time at most), so
-    // app time does not run ahead of the wall clock then.
-    auto until = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(_dt));
-    while (WaitingOnTheNetwork() && engine::MainThread::Pending() == 0 && std::chrono::steady_clock::now() < until)
-      if (engine::content::WebRequest::WaitForNetwork(1)) break;
+    HoldForTheNetwork();
   }
   return !engine::Application::quitRequested() && !g_interrupted;
 }
@@ -274,6 +290,7 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
     RegisterHostCommands(console, frames);
     RegisterRunnerCommands(console, frames, out);
     RegisterOrvinetCommands(console, frames, out);
+    RegisterOrvinetEndCommands(console, frames);
     if (options.extraCommands) options.extraCommands(console);
     if (!options.script.empty()) {
       // A script steps time itself, so that it runs the same way every time.

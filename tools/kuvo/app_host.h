@@ -47,8 +47,10 @@ struct HostOptions {
 // The user's data folder for the app: $XDG_DATA_HOME/kuvo, else ~/.local/share/kuvo.
 std::filesystem::path DefaultDataFolder();
 
-// Steps the app's frames for the host and its commands: in real time, or as fast as the
-// network lets it. Every frame is followed by the host's own watcher.
+// Steps the app's frames for the host and its commands: in real time, or as fast as they
+// go with app time held still while a transfer or a backend call is under way (so a
+// script sees the same frames on a loaded machine). Every frame is followed by the host's
+// own watcher.
 class FrameDriver {
  public:
   FrameDriver(int fps, bool realTime);
@@ -80,6 +82,8 @@ void RegisterScreenshotCommands(Console& console);
 void RegisterRunnerCommands(Console& console, FrameDriver& frames, std::ostream& out);
 // The Orvinet game's commands and its run printed to `out` as it changes.
 void RegisterOrvinetCommands(Console& console, FrameDriver& frames, std::ostream& out);
+// The Orvinet end's tap window (`qte`).
+void RegisterOrvinetEndCommands(Console& console, FrameDriver& frames);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);

@@ -12,6 +12,10 @@
 #include "games/nurturing/missions_controller.h"
 #include "games/nurturing/option_windows.h"
 #include "games/nurturing/time_controller.h"
+#include "platform/device/screen.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera_projection.h"
+#include "platform/ui/camera.h"
 #include "tools/kuvo/app_host.h"
 #include "tools/kuvo/console.h"
 #include "tools/kuvo/screen_input.h"
@@ -25,6 +29,19 @@ namespace {
 std::string PointOf(engine::GameObject* o) {
   auto p = o ? TouchPointOf(o) : std::nullopt;
   return p ? fmt::format("at {:.0f} {:.0f}", p->x, p->y) : "not reachable from here (turn the camera with drag)";
+}
+
+std::string BodyPointOf(nurturing::MissionBase* mission) {
+  auto* camera = engine::Camera::main();
+  if (!camera) return "not reachable from here";
+  engine::Vector3 s = engine::render::WorldToScreenPoint(*camera, mission->transform()->position());
+  float w = static_cast<float>(engine::device::Screen::width()), h = static_cast<float>(engine::device::Screen::height());
+  engine::RaycastHit hit;
+  engine::render::Ray ray = engine::render::ScreenPointToRay(*camera, {s.x, s.y});
+  if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x >= w || s.y >= h ||
+      !engine::Physics::Raycast(ray.origin, ray.direction, hit, 100.f, mission->_mask))
+    return "not reachable from here (turn the camera with drag)";
+  return fmt::format("at {:.0f} {:.0f}", s.x, s.y);
 }
 
 // A template copy's name without "(Clone)".
@@ -65,8 +82,10 @@ void DescribeRun(std::ostream& out) {
     for (const auto& object : tool->_Objects())
       if (auto* o = object.get()) out << "  object " << KindOf(o) << " " << PointOf(o->gameObject()) << "\n";
   } else {
-    // The food and habitat missions are applied to the body under their marker.
-    out << "  body " << PointOf(running->gameObject()) << "\n";
+    // The food and habitat missions are applied to the body under their marker, which hides
+    // while the mission runs: the point is where a ray through the marker's place meets the
+    // mission's layers.
+    out << "  body " << BodyPointOf(running) << "\n";
   }
 }
 

@@ -196,7 +196,13 @@ bool StartupHost::ShellOpen() { return _settledFrames >= kSettledFrames; }
 bool StartupHost::ShellSettled() {
   auto* hud = UI::GetWindow<ca::zepho::ui::MenuHUD>();
   if (!hud || hud->Blocked() || !ShownOn(kOverLoading).empty()) return false;
-  for (const auto& [value, layer] : UI::Instance()->_windowLayers())
+  return LayersSettled();
+}
+
+bool StartupHost::LayersSettled() {
+  UI* ui = UI::Instance();
+  if (!ui) return true;
+  for (const auto& [value, layer] : ui->_windowLayers())
     if (layer->_isBusy() || !layer->_handles().empty()) return false;
   return true;
 }

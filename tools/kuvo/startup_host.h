@@ -67,6 +67,9 @@ class StartupHost {
   static bool ShellOpen();
   // The same for this frame alone.
   static bool ShellSettled();
+  // No layer is opening or closing a window or has one asked for: what shows stays until
+  // something new asks for a change.
+  static bool LayersSettled();
   // The start-up popup waiting for the user ("NoInternet", "FetchCMSError", ...), "" for none.
   static std::string PopupShown();
   // A start-up warning is shown ("WifiWarning" or "ARWarning").

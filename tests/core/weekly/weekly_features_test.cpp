@@ -197,9 +197,14 @@ TEST_F(WeeklyTest, GameListAndPrices) {
   EXPECT_FALSE(GameListSettings::IsGameAvailable("Runner"));
   EXPECT_FALSE(GameListSettings::IsGameAvailable("Chess"));
 
-  WriteCms("kuvo-game-list", R"({"_runner": {"not": "a list"}})");
-  Run(GameListSettings::UpdateFromZorlek(false));
-  EXPECT_EQ(GameListSettings::GetPrice().size(), 2u) << "a malformed file keeps the list in force";
+  // A malformed file keeps the list in force; a price no int can hold is malformed.
+  for (const char* malformed : {R"({"_runner": {"not": "a list"}})", R"({"_runner": [{"_cost": [100, 2.5e85]}]})",
+                                R"({"_runner": [{"_cost": [100, 4294967396]}]})"}) {
+    WriteCms("kuvo-game-list", malformed);
+    Run(GameListSettings::UpdateFromZorlek(false));
+    EXPECT_EQ(GameListSettings::GetPrice().size(), 2u) << malformed;
+    EXPECT_EQ(GameListSettings::GetJoinedPrice(2), 400) << malformed;
+  }
   EXPECT_NE(GameListSettings::Log().find("\"_runner\""), std::string::npos);
   (void)authored;
 }

@@ -22,6 +22,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/camera.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "scan/paddock/dinosaur_prefab_lab.h"
 #include "screens/templates/template_kit.h"
 #include "tests/support/engine_fixture.h"
@@ -32,8 +34,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::audio::AudioManager;
-
-inline const std::string kEndPopupKey = "0e4d1c2b3a5f60718293a4b5c6d7e8f9";
 
 // The end popup: remembers the win flag it was opened with.
 class EndPopupProbe : public ui::Window {
@@ -52,13 +52,11 @@ class EndSequenceTest : public kuvo::testing::EngineTest {
     ui::KuvoUIContent::RegisterBuiltIn();
     ASSERT_NE(ui::UI::Instance(), nullptr);
     RegisterQTETemplate();
-    engine::content::Addressables::RegisterTemplate(kEndPopupKey, "EndPopup", [](GameObject& root) {
-      ui::templates::MakeWindowRoot<EndPopupProbe>(root, {});
-    });
     for (const char* s : {"GoodAnswer", "WrongAnswer", "CageDrop"}) AudioManager::CreateSoundGroup(s, {0.3f}, "Sound");
 
     auto* game = GameObject::Create("Game");
     _manager = game->AddComponent<GameManager>();
+    _manager->_end = {"EndPopup", [](GameObject& root) { ui::templates::MakeWindowRoot<EndPopupProbe>(root, {}); }};
     game->AddComponent<EnergyController>()->Init();
     _manager->_playing = true;
 
@@ -97,7 +95,7 @@ class EndSequenceTest : public kuvo::testing::EngineTest {
     _truck->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
     _truck->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
 
-    _handler = AddGameEndHandler(*game, *_holder, *_truck->transform(), ui::WindowReference(kEndPopupKey));
+    _handler = AddGameEndHandler(*game, nullptr, *_truck->transform());
     _ends = 0;
     EndTrailDinosaur::OnTrailEndReached().AddScoped(game, [this] { ++_ends; });
     Step(2);
@@ -282,6 +280,41 @@ TEST_F(EndSequenceTest, AWrongTapFlashesShakesAndRoarsOnceUntilTheFlashIsOver) {
   // Still no cage and no popup: tries are unlimited.
   EXPECT_FALSE(window->_clickHandler->_EndCage()->_Dropped());
   EXPECT_NE(GameObject::FindObjectOfType<SetupQTE>(), nullptr);
+}
+
+}  // namespace
+}  // namespace ca::zepho::orvinet
+
+namespace ca::zepho::orvinet {
+namespace {
+
+// The other tap handler on a window of its own: it acts only while the window is fully
+// shown, and a tap outside the zone roars and flashes for 2 s, once at a time.
+TEST_F(EndSequenceTest, TheOtherTapHandlerRoarsAndFlashesOnlyWhileItsWindowIsShown) {
+  auto* window = GameObject::Create("Window");
+  auto* group = window->AddComponent<engine::ui::CanvasGroup>();
+  group->SetAlpha(0.5f);
+  auto* marker = GameObject::Create("Marker", window->transform());
+  marker->AddComponent<engine::ui::RectTransform>();
+  auto* image = marker->AddComponent<engine::ui::Image>();
+  auto* handler = marker->AddComponent<OnWrongClickReceived>();
+  handler->_imgs = {image};
+  handler->Init({-50, 50});
+  marker->transform()->SetLocalPosition({120, 0, 0});
+  Tap();
+  EXPECT_FALSE(handler->_IsActive());  // fading in: no taps yet
+  group->SetAlpha(1);
+  Tap();
+  EXPECT_TRUE(handler->_IsActive());
+  EXPECT_TRUE(_animator->GetCurrentAnimatorStateInfo(0).IsName("Roar"));
+  bool flashed = false;
+  for (int i = 0; i < 20; ++i) {
+    Step(1);
+    flashed |= !(image->color() == engine::Color::white());
+  }
+  EXPECT_TRUE(flashed);
+  EXPECT_GT(StepUntil([&] { return !handler->_IsActive(); }, 60), 0);
+  EXPECT_EQ(image->color(), engine::Color::white());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Orvinet game's scene as the app registers it: the world is generated, the run waits for
-// the start button, pauses follow the player's and the keeper's rules, a loss and a win open
-// the end popup (a win stores the trophy), a replay after a win can be won again, and a world
+// the start button, pauses follow the player's and the keeper's rules, a loss opens the end
+// popup, a win stores the trophy and opens it after the tap timing, a replay after a win can
+// be won again, and a world
 // that is not generated in time leads back to the set-up window with its workers gone.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "framework/ui/ui.h"
 #include "games/orvinet/collectible_generator.h"
 #include "games/orvinet/dinosaur_generator.h"
+#include "games/orvinet/end_sequence.h"
 #include "games/orvinet/energy_controller.h"
 #include "games/orvinet/orvinet_layout.h"
 #include "games/orvinet/orvinet_scene_content.h"
@@ -27,9 +29,12 @@
 #include "games/orvinet/world_generator.h"
 #include "framework/mobile/screen_info.h"
 #include "platform/device/screen.h"
+#include "platform/engine/input.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/screens/collection/collection_fixture.h"
+#include "tests/support/ingest_server.h"
+#include "core/analytics/analytics.h"
 
 namespace kuvo::testing {
 namespace {
@@ -51,6 +56,26 @@ class OrvinetFlowTest : public CollectionTest {
     UseSampleContent();
     orvinet::OrvinetSceneContent::Register();
   }
+  void TearDown() override {
+    CollectionTest::TearDown();
+    _ingest.reset();
+  }
+  // Records the game's analytics events as "<event> <status> <trophy>".
+  void RecordEvents() {
+    _ingest = std::make_unique<IngestServer>();
+    std::string url = _ingest->url();
+    ca::zepho::Analytics::SetClientConfiguration([url](engine::analytics::ClientSettings& s) { s.endpoint = url; });
+    ca::zepho::Analytics::_onEventRecorded().Add([this](const nlohmann::ordered_json& r) {
+      std::string name = r.value("event_name", "");
+      if (name != "game_start" && name != "game_end") return;
+      events.push_back(name + " " + r.value("status", "") + " " + r.value("trophy", ""));
+    });
+    ca::zepho::Analytics::StartTime();
+    ca::zepho::Analytics::Instance()->Initialize();
+  }
+  std::unique_ptr<IngestServer> _ingest;
+  std::vector<std::string> events;
+
   static orvinet::GameManager* Game() { return orvinet::GameManager::Instance(); }
   // Steps with the terrain's workers awaited before each frame, so that their results come
   // on the next one.
@@ -92,6 +117,32 @@ class OrvinetFlowTest : public CollectionTest {
     auto* keeper = Game()->_truckOrvinet.get();
     keeper->PlaceTruck(keeper->_mainPathLastIndex() - 4);
     StepUntil([] { return Game()->_ended() && !Game()->_playing; }, 300);
+  }
+  // The end's tap timing: a tap as the marker enters the zone (a wrong one, landing as it
+  // leaves, is tried again), until the marker stops on the capture.
+  static bool TapInTheZone() {
+    auto entering = [] {
+      auto* moving = engine::GameObject::FindObjectOfType<orvinet::MovingOrvinet>();
+      auto* click = moving ? moving->GetComponent<orvinet::ClickHandler>() : nullptr;
+      if (!click || !moving->_IsInit()) return false;
+      float x = moving->GetComponent<engine::ui::RectTransform>()->localPosition().x;
+      const auto& zone = click->_ValideArea();
+      float entry = moving->_IsForward() ? zone.Min : zone.Max;
+      return zone.Min <= x && x <= zone.Max && std::fabs(x - entry) < (zone.Max - zone.Min) / 2;
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      if (StepUntil(entering, 600) < 0) return false;
+      engine::Touch t;
+      t.position = {500, 300};
+      t.phase = engine::TouchPhase::Began;
+      engine::Input::SetTouches({t});
+      Step(1);
+      engine::Input::SetTouches({});
+      Step(1);
+      auto* moving = engine::GameObject::FindObjectOfType<orvinet::MovingOrvinet>();
+      if (!moving || !moving->_IsInit()) return true;
+    }
+    return false;
   }
   std::string Showing(WindowLayers layer) const {
     auto* w = UI::GetWindow(layer);
@@ -164,7 +215,10 @@ TEST_F(OrvinetFlowTest, TheTrailEndWinsStoresTheTrophyAndAReplayCanBeWonAgain) {
   ASSERT_TRUE(Game()->_won());
   EXPECT_EQ(Game()->_NewTrophy(), Trophy::Gold);
   EXPECT_EQ(DinosaurDatabase::GetOrvinetTrophy(dino), Trophy::Gold);
-  ASSERT_GT(StepUntil([] { return UI::GetWindow<EndWindow>() && Settled(); }, 120), 0);
+  // The won popup comes with the cage's drop, after a tap in time.
+  EXPECT_EQ(UI::GetWindow<EndWindow>(), nullptr);
+  ASSERT_TRUE(TapInTheZone());
+  ASSERT_GT(StepUntil([] { return UI::GetWindow<EndWindow>() && Settled(); }, 600), 0);
   auto* end = UI::GetWindow<EndWindow>();
   EXPECT_TRUE(end->_win->activeSelf());
   EXPECT_EQ(end->Status(), "success");
@@ -190,6 +244,33 @@ TEST_F(OrvinetFlowTest, TheTrailEndWinsStoresTheTrophyAndAReplayCanBeWonAgain) {
   EXPECT_TRUE(Game()->_won());
   EXPECT_EQ(Game()->_NewTrophy(), Trophy::Silver);
   EXPECT_EQ(DinosaurDatabase::GetOrvinetTrophy(dino), Trophy::Gold);
+}
+
+TEST_F(OrvinetFlowTest, ThePopupsReportTheEndOnceEachThePauseAsGameOverAndAWinWithItsTrophy) {
+  RecordEvents();
+  Play(Orv("Orv_M101"));
+  UI::GetWindow<orvinet::HUD>()->BackButton();
+  ASSERT_GT(StepUntil([] { return UI::GetWindow<orvinet::Pause>() && Settled(); }, 120), 0);
+  auto* pause = UI::GetWindow<orvinet::Pause>();
+  pause->Replay();
+  pause->Replay();  // a second press does nothing
+  pause->QuitGame();
+  ASSERT_GT(StepUntil([] { return UI::GetWindow<OrvinetStart>() && Settled(); }, 300), 0);
+  EXPECT_EQ(ca::zepho::Analytics::_gameStr, "restart");
+  Step(3);
+  UI::GetWindow<OrvinetStart>()->SetReady();
+  ASSERT_GT(StepUntil([] { return Game()->_playing && !Game()->_paused; }, 120), 0);
+  DriveToTheEnd();
+  ASSERT_TRUE(Game()->_won());
+  ASSERT_TRUE(TapInTheZone());
+  ASSERT_GT(StepUntil([] { return UI::GetWindow<EndWindow>() && Settled(); }, 600), 0)
+      << Showing(WindowLayers::Popup) << " " << Showing(WindowLayers::Loading) << " " << Showing(WindowLayers::HUD);
+  auto* end = UI::GetWindow<EndWindow>();
+  end->GoToNurturing();
+  end->CaptureAnother();  // the first action won
+  Step(5);
+  EXPECT_EQ(events, (std::vector<std::string>{"game_start  ", "game_end game_over None", "game_start restart ",
+                                              "game_end success Gold"}));
 }
 
 TEST_F(OrvinetFlowTest, AWorldNotGeneratedInTimeLeadsBackToTheSetUpWithItsWorkersGone) {

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/ui/kuvo_ui_content.h"
 #include "games/orvinet/input_manager.h"
+#include "games/orvinet/orvinet_windows.h"
 #include "games/orvinet/trail_end.h"
 #include "games/orvinet/truck_controls.h"
 #include "platform/audio/audio_manager.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/input.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_driver.h"
+#include "screens/templates/template_kit.h"
 #include "tests/platform/ui/ui_test_support.h"
 #include "tests/support/engine_fixture.h"
 
@@ -31,6 +34,7 @@ class TruckControlsTest : public kuvo::testing::EngineTest {
     EngineTest::SetUp();
     engine::device::Screen::Simulate(600, 1000, 160);
     engine::device::Screen::SetOrientation(engine::device::ScreenOrientation::LandscapeLeft);
+    ui::KuvoUIContent::RegisterBuiltIn();
     engine::ui::EventSystem::EnsureExists();
     auto* game = GameObject::Create("Game");
     _manager = game->AddComponent<GameManager>();
@@ -39,7 +43,8 @@ class TruckControlsTest : public kuvo::testing::EngineTest {
     for (const char* sound : {"Accelerate", "Reverse"})
       engine::audio::AudioManager::CreateSoundGroup(sound, {0.3f}, "Sound");
     _canvas = kuvo::testing::MakeCanvas("HUDCanvas", 0);
-    _hud = kuvo::testing::MakeStretched("HUD", _canvas->transform())->gameObject();
+    _hud = GameObject::Create("HUD", _canvas->transform());
+    _hudWindow = ui::templates::MakeWindowRoot<HUD>(*_hud, {ui::WindowLayers::HUD, ui::Window::BackBehaviour::Custom, false, false});
     Step(1);
   }
   void TearDown() override {
@@ -48,7 +53,7 @@ class TruckControlsTest : public kuvo::testing::EngineTest {
   }
 
   void Build(TruckControlsOptions options = {}) {
-    _controls = AddTruckControls(*_hud, *_input, options);
+    _controls = AddTruckControls(*_hudWindow, options);
     Step(1);
   }
   static Vector2 CentreOf(const std::string& path) {
@@ -75,6 +80,7 @@ class TruckControlsTest : public kuvo::testing::EngineTest {
   InputManager* _input = nullptr;
   engine::ui::Canvas* _canvas = nullptr;
   GameObject* _hud = nullptr;
+  HUD* _hudWindow = nullptr;
   TruckControls _controls;
 };
 
@@ -182,7 +188,7 @@ TEST_F(TruckControlsTest, TheScreenSidesSteerOutsideTheBlankMiddle) {
     EXPECT_TRUE(_input->_noThrottleInput());
   }
   // A finger on an interface element does not steer.
-  kuvo::testing::MakeImage("PauseButton", _hud->transform(), {-400, 200}, {100, 100});
+  kuvo::testing::MakeImage("PauseButton", _canvas->transform(), {-400, 200}, {100, 100});
   Step(1);
   Hold({{100, 500}});
   EXPECT_FLOAT_EQ(_input->_steering(), 0.f);

@@ -146,13 +146,31 @@ TEST_F(PrefsTest, ATornWriteLosesNothing) {
   EXPECT_EQ(PlayerPrefs::GetInt("AllUnlock"), 1);
 }
 
+// Numbers beyond the stored type's range are as unreadable as text that is not JSON.
 TEST_F(PrefsTest, ACorruptStoreIsSetAsideNotLost) {
-  LogCapture log;
-  files::WriteAllBytesAtomic(dataFolder() / "prefs.json", std::string("not json"));
+  const std::pair<const char*, std::string> stores[] = {
+      {"not json", "not json"},
+      {"an int beyond int", R"({"values": {"a": {"type": "int", "value": 1e300}}})"},
+      {"an integer beyond int", R"({"values": {"a": {"type": "int", "value": 4294967396}}})"},
+      {"a float beyond float", R"({"values": {"a": {"type": "float", "value": -1e300}}})"},
+  };
+  for (const auto& [name, text] : stores) {
+    SCOPED_TRACE(name);
+    LogCapture log;
+    std::filesystem::remove(dataFolder() / "prefs.json.corrupt");
+    files::WriteAllBytesAtomic(dataFolder() / "prefs.json", text);
+    PlayerPrefs::ReopenForTests();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(files::TryReadAllText(dataFolder() / "prefs.json.corrupt"), text);
+    EXPECT_TRUE(log.Contains(LogType::Error, "preferences"));
+  }
+  // The largest values of the types are kept.
+  files::WriteAllBytesAtomic(dataFolder() / "prefs.json",
+                             std::string(R"({"values": {"i": {"type": "int", "value": -2147483648},)") +
+                                 R"("f": {"type": "float", "value": 3.4e38}}})");
   PlayerPrefs::ReopenForTests();
-  EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
-  EXPECT_TRUE(std::filesystem::exists(dataFolder() / "prefs.json.corrupt"));
-  EXPECT_TRUE(log.Contains(LogType::Error, "preferences"));
+  EXPECT_EQ(PlayerPrefs::GetInt("i"), -2147483648);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("f"), 3.4e38f);
 }
 
 // What interrupted writes left goes with the next write of the same file; the temporaries

@@ -62,6 +62,41 @@ TEST_F(LocalizationTest, ImportModes) {
   EXPECT_EQ(source.TranslationIn("Menus/Play", 0), "Play");
 }
 
+// A table as wide as it is long where each row translates one language: what it costs
+// follows the texts it holds, and every text the table leaves out reads as missing,
+// whichever language came first.
+TEST_F(LocalizationTest, AWideSparseTableReadsAsItStands) {
+  constexpr int kLanguages = 3000;
+  std::string table = "Term";
+  for (int l = 0; l < kLanguages; ++l) table += ",L" + std::to_string(l);
+  table += ",L7 (xx)\n";  // the same language again: one column more, no language more
+  for (int l = 0; l < kLanguages; ++l) table += "T" + std::to_string(l) + std::string(static_cast<size_t>(l) + 1, ',') + "t\n";
+  auto& source = Localization::AddSource();
+  source.missingTranslation = MissingTranslation::Empty;
+  ASSERT_EQ(source.ImportCsv("", table, ImportMode::Replace), static_cast<size_t>(kLanguages));
+  ASSERT_EQ(source.languages().size(), static_cast<size_t>(kLanguages));
+  EXPECT_EQ(source.languages()[7], (Language{"L7", "xx"}));
+  for (int l : {0, 1, 7, kLanguages - 1}) {
+    SCOPED_TRACE(l);
+    const std::string term = "T" + std::to_string(l);
+    EXPECT_EQ(source.TranslationIn(term, static_cast<size_t>(l)), "t");
+    EXPECT_EQ(source.TranslationIn(term, static_cast<size_t>(l + 1)), std::nullopt);
+    EXPECT_EQ(source.Translate(term, kLanguages - 1), l == kLanguages - 1 ? "t" : "");
+  }
+
+  // Languages added later reach terms already there; merging and replacing keep their rules.
+  source.ImportCsv("", "Term,Extra,L0\nT0,e,\n", ImportMode::Merge);
+  EXPECT_EQ(source.TranslationIn("T0", 0), "t");
+  EXPECT_EQ(source.TranslationIn("T0", kLanguages), "e");
+  EXPECT_EQ(source.TranslationIn("T1", kLanguages), std::nullopt);
+  source.SetTranslation("T1", "Extra", "f");
+  EXPECT_EQ(source.TranslationIn("T1", kLanguages), "f");
+  source.ImportCsv("", "Term,L0\nT0,\nT0,again\n", ImportMode::Replace);
+  EXPECT_EQ(source.TermCount(), 1u);
+  EXPECT_EQ(source.TranslationIn("T0", 0), "again");
+  EXPECT_EQ(source.TranslationIn("T0", kLanguages), std::nullopt);
+}
+
 TEST_F(LocalizationTest, ABrokenTableChangesNothing) {
   auto& source = Localization::AddSource();
   source.ImportCsv("", "Term,English\nA,a\n", ImportMode::Replace);

@@ -45,8 +45,8 @@ class LoggingWindow : public Window {
 
 class ScanFlowTest : public ScanTest {
  protected:
-  static inline const char* kToyLoading = "b9a58d66b20286a50a9d19cbcc8e1dd4";
-  static inline const char* kToyWindow = "0d7126a52d05e23bbf6437024962c01e";
+  static inline const char* kToyLoading = "878e5283d93eef7477c1bade13e34027";
+  static inline const char* kToyWindow = "f2d9f72feb4765cceb4a598aa9e3c65d";
   static inline const char* kOutpostLoading = "ba2d55fdd8c6d2bc29b02ec8556a5c66";
   static inline const char* kOutpostWindow = "8b0c023392944077cb561a06fb14b01c";
 

@@ -379,6 +379,7 @@ TEST_F(SetupTest, BackLeavesForTheMenuOnce) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "Loading<-Loading"), 1);
   EXPECT_TRUE(JournalHas(journal, "scene:Main"));
   EXPECT_EQ(Showing(WindowLayers::Foreground), "none");
+  EXPECT_EQ(Showing(WindowLayers::Middleground), "none") << "its instructions do not stay behind the menu";
   EXPECT_EQ(UI::GetWindow<TestSetup>(), nullptr);
   EXPECT_EQ(ca::zepho::mobile::DeviceOrientation::_current(), Orientation::Portrait);
 }

@@ -13,6 +13,8 @@
 #include "core/progress/game_progress.h"
 #include "framework/mobile/device_orientation.h"
 #include "games/nurturing/care_scene_content.h"
+#include "games/orvinet/orvinet_scene_content.h"
+#include "games/runner/runner_addresses.h"
 #include "games/soundscape/sound_scape_instruction.h"
 #include "games/soundscape/soundscape_content.h"
 #include "platform/device/device.h"
@@ -38,11 +40,13 @@ class GamesWindowTest : public CollectionTest {
     CollectionTest::SetUp();
     ca::zepho::assets::RegisterDownloadWindowTemplates();
     ca::zepho::nurturing::CareSceneContent::Register();
+    ca::zepho::orvinet::OrvinetSceneContent::Register();
     ca::zepho::soundscape::SoundscapeContent::Register();
     ca::zepho::assets::CreateAssetsControllers();
     RegisterSection(screens::HOME_WINDOW, "HomeWindow", WindowLayers::Middleground);
-    for (const char* scene : {"scene:Runner", "scene:ScrollMap"})
-      engine::content::Addressables::RegisterScene(scene, std::string(scene).substr(6), [](engine::Scene&) {});
+    // The runner's scenes, empty: the test asks only which one loads.
+    for (const auto& scene : {ca::zepho::runner::addresses::GAME_SCENE, ca::zepho::runner::addresses::SCROLL_MAP_SCENE})
+      engine::content::Addressables::RegisterScene(scene.guid, std::string(scene.address).substr(6), [](engine::Scene&) {});
     GameProgress::SetRunnerTutoDone(false);
     ServeGames(1000);
   }
@@ -77,23 +81,21 @@ class GamesWindowTest : public CollectionTest {
   // Taps an entry and lets the launch run (downloads included) until nothing moves.
   void Play(const std::string& entry) {
     ASSERT_TRUE(engine::ui::UiDriver::Tap("List/" + entry));
-    Until([] { return false; }, 3);
+    // Every launch ends with the tab replaced or closed.
+    Until([] { return UI::GetWindow<GamesWindow>() == nullptr; });
+    Settle(false);
   }
-  // Steps frames, waiting for the network, until `done` holds or the content host has had
-  // nothing to do for a while and the layers are still; at most `seconds` of wall time.
+  // Steps frames, waiting for the network, until `done` holds; false after `seconds` of
+  // wall time.
   template <typename F>
   bool Until(F done, double seconds = 10) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    int still = 0;
     while (std::chrono::steady_clock::now() < end) {
       if (done()) return true;
       engine::content::WebRequest::WaitForNetwork(2);
-      std::string before = Layers();
       Step();
-      still = Layers() == before && !engine::ui::UiDriver::Busy() ? still + 1 : 0;
-      if (still > 90) return false;
     }
-    return false;
+    return done();
   }
   static std::string ActiveScene() { return engine::SceneManager::GetActiveScene()->name(); }
 
@@ -151,16 +153,32 @@ TEST_F(GamesWindowTest, TheRunnerLoadsItsTutorialOnAFreshInstallAndItsCageMapOnc
   }
 }
 
-TEST_F(GamesWindowTest, TheNurturingSetUpOpensInLandscapeWithItsInstructionsFirst) {
-  ASSERT_NE(OpenTab(), nullptr);
-  Play("Nurturing");
-  EXPECT_EQ(UI::GetWindow<GamesWindow>(), nullptr) << Layers();
-  EXPECT_EQ(ca::zepho::mobile::DeviceOrientation::_current(), Orientation::Landscape);
-  EXPECT_TRUE(ca::zepho::mobile::DeviceOrientation::_isLocked());
-  auto* instructions = UI::GetWindow<ca::zepho::UpdatedGameInstruction>();
-  ASSERT_NE(instructions, nullptr) << Layers();
-  EXPECT_TRUE(instructions->gameObject()->activeInHierarchy());
-  EXPECT_EQ(ca::zepho::Analytics::_gameStr, "new");
+TEST_F(GamesWindowTest, TheNurturingAndOrvinetSetUpsOpenInLandscapeWithTheirInstructionsFirst) {
+  struct Case {
+    const char* entry;
+    const char* setup;
+    const char* instructions;
+  };
+  for (const Case& c : {Case{"Nurturing", "SetupNurturing", "NurturingInstructions"},
+                        Case{"Orvinet", "SetupOrvinet", "OrvinetInstructions"}}) {
+    SCOPED_TRACE(c.entry);
+    engine::content::Addressables::LoadSceneAsync(
+        engine::content::ContentKey(engine::content::AssetReference(screens::MAIN_SCENE.guid)));
+    Settle(false);
+    ca::zepho::mobile::DeviceOrientation::Lock(Orientation::Portrait, false);
+    ca::zepho::Analytics::_gameStr.clear();
+    ASSERT_NE(OpenTab(), nullptr);
+    Play(c.entry);
+    EXPECT_EQ(UI::GetWindow<GamesWindow>(), nullptr) << Layers();
+    EXPECT_EQ(ca::zepho::mobile::DeviceOrientation::_current(), Orientation::Landscape);
+    EXPECT_EQ(ca::zepho::Analytics::_gameStr, "new");
+    EXPECT_EQ(Showing(WindowLayers::Background), c.setup) << Layers();
+    // The instructions show; the picker waits behind them.
+    auto* instructions = UI::GetWindow<ca::zepho::UpdatedGameInstruction>();
+    ASSERT_NE(instructions, nullptr) << Layers();
+    EXPECT_EQ(NameOf(instructions), c.instructions);
+    EXPECT_TRUE(instructions->gameObject()->activeInHierarchy());
+  }
 }
 
 TEST_F(GamesWindowTest, TheSoundscapeOpensOnItsFirstPageAndItsBackReturnsToTheTab) {

@@ -1,0 +1,87 @@
+// The Orvinet game's end at the host's prompt: the tap-timing window's zone and marker, and
+// a tap timed for the player. A tap with the generic `tap` command lands wherever the marker
+// is at that frame; `qte tap` lets frames run until the marker is well inside the zone and
+// then taps, as a player who waits for the right moment would.
+#include <cmath>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/ui/ui.h"
+#include "games/orvinet/end_sequence.h"
+#include "platform/engine/input.h"
+#include "platform/engine/object.h"
+#include "tools/kuvo/app_host.h"
+#include "tools/kuvo/console.h"
+
+namespace kuvo {
+
+namespace {
+
+namespace orvinet = ca::zepho::orvinet;
+
+orvinet::SetupQTE* OpenWindow() {
+  auto* window = ca::zepho::ui::UI::GetWindow<orvinet::SetupQTE>();
+  if (!window || !window->_movingOrvinet || !window->_clickHandler)
+    throw std::runtime_error("no tap-timing window is open (it opens after the trail's end is reached)");
+  return window;
+}
+
+float MarkerX(const orvinet::SetupQTE& window) { return window._movingOrvinet->transform()->localPosition().x; }
+
+bool Inside(const orvinet::SetupQTE& window, float margin) {
+  const auto& area = window._clickHandler->_ValideArea();
+  const float x = MarkerX(window);
+  return x >= area.Min + margin && x <= area.Max - margin;
+}
+
+void Describe(std::ostream& out, const orvinet::SetupQTE& window) {
+  const auto& area = window._clickHandler->_ValideArea();
+  const float x = MarkerX(window);
+  out << "tap window: zone " << std::lround(area.Min) << " to " << std::lround(area.Max) << ", marker "
+      << std::lround(x) << (area.Min <= x && x <= area.Max ? " (inside)" : " (outside)") << "\n";
+}
+
+// A finger down on the screen's centre for one frame, then up.
+void TapOnce(FrameDriver& frames) {
+  engine::Touch touch;
+  touch.fingerId = 0;
+  touch.phase = engine::TouchPhase::Began;
+  touch.position = {200, 200};
+  engine::Input::SetTouches({touch});
+  frames.Step();
+  touch.phase = engine::TouchPhase::Ended;
+  engine::Input::SetTouches({touch});
+  frames.Step();
+  engine::Input::SetTouches({});
+}
+
+}  // namespace
+
+void RegisterOrvinetEndCommands(Console& console, FrameDriver& frames) {
+  console.Register("qte",
+                   "qte [tap]  - the Orvinet end's tap window: its zone and marker; tap: wait until the marker "
+                   "is inside the zone and tap (any other moment: tap X Y)",
+                   [&frames](const std::vector<std::string>& args, std::ostream& out) {
+                     auto* window = OpenWindow();
+                     if (args.empty()) {
+                       Describe(out, *window);
+                       return;
+                     }
+                     if (args.size() != 1 || args[0] != "tap") throw std::invalid_argument("qte takes no argument or tap");
+                     // The marker moves until the touch lands a frame later: keep two frames' travel.
+                     const float margin =
+                         std::min(2 * window->_movingOrvinet->_speed * static_cast<float>(frames.dt() / 0.02),
+                                  (window->_clickHandler->_ValideArea().Max - window->_clickHandler->_ValideArea().Min) / 2);
+                     for (int i = 0; i < 600 && !Inside(*window, margin); ++i) {
+                       if (!frames.Step()) return;
+                       window = OpenWindow();
+                     }
+                     Describe(out, *window);
+                     TapOnce(frames);
+                     out << "tapped the tap window\n";
+                   });
+}
+
+}  // namespace kuvo
