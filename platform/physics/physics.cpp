@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/kept_copy.h"
 #include "platform/engine/log.h"
 #include "platform/physics/world.h"
 
@@ -241,22 +242,13 @@ class WheelRaycaster : public btVehicleRaycaster {
   PhysicsWorld::Vehicle* _v;
 };
 
-// Kept storage of the components Tell visits; a receiver's message may lead to another Tell,
-// which then takes storage of its own.
-thread_local std::vector<Component*> gTellSpare;
-
 template <typename F>
 void Tell(GameObject* o, F call) {
   if (!o || o->IsDestroyed()) return;
   // The components as they stand now: receivers may add or remove components.
-  std::vector<Component*> components = std::move(gTellSpare);
-  components.clear();
+  KeptCopy<Component*> components;
   for (const auto& comp : o->components())
-    if (!comp->IsDestroyed()) components.push_back(comp.get());
-  struct Keep {
-    std::vector<Component*>& v;
-    ~Keep() { gTellSpare = std::move(v); }
-  } keep{components};
+    if (!comp->IsDestroyed()) components.list().push_back(comp.get());
   for (Component* c : components) {
     auto* r = dynamic_cast<ITriggerReceiver*>(c);
     if (!r) continue;
