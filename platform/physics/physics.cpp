@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include <algorithm>
@@ -194,6 +195,22 @@ struct PairTest : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// A contact on a mesh's triangle takes the normal of the surface there rather than of the
+// triangle's edge, so bodies slide over the mesh's inner edges instead of catching on them.
+bool SmoothMeshContacts(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int partA, int indexA,
+                        const btCollisionObjectWrapper* b, int partB, int indexB) {
+  btAdjustInternalEdgeContacts(cp, b, a, partB, indexB);
+  btAdjustInternalEdgeContacts(cp, a, b, partA, indexA);
+  return true;
+}
+
+int StaticFlags(const Collider* c) {
+  int flags = btCollisionObject::CF_STATIC_OBJECT;
+  if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  else if (dynamic_cast<const MeshCollider*>(c)) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  return flags;
+}
+
 class WheelRaycaster : public btVehicleRaycaster {
  public:
   WheelRaycaster(PhysicsWorld* w, Rigidbody* self, PhysicsWorld::Vehicle* v) : _w(w), _self(self), _v(v) {}
@@ -279,6 +296,7 @@ PhysicsWorld::PhysicsWorld() {
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
   world->setGravity(btVector3(0, -9.81f, 0));
+  gContactAddedCallback = &SmoothMeshContacts;
   // Colliders are placed (and their boxes updated) when their transforms move, not every step.
   world->setForceUpdateAllAabbs(false);
   filter = std::make_unique<Filter>(this);
@@ -361,8 +379,7 @@ void PhysicsWorld::Add(Collider* c) {
   o->setCollisionShape(c->_shape ? c->_shape.get() : &gEmpty);
   o->setUserIndex(kColliderObject);
   o->setUserPointer(c);
-  o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                       (c->isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  o->setCollisionFlags(StaticFlags(c));
   o->forceActivationState(ISLAND_SLEEPING);
   Vector3 p = t->position();
   Quaternion q = t->rotation();
@@ -396,8 +413,7 @@ void PhysicsWorld::Reshape(Collider* c) {
   Rigidbody* r = c->_body.get();
   c->_object->setCollisionShape(shape ? shape.get() : &gEmpty);
   c->_shape = std::move(shape);
-  c->_object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                                (c->isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  c->_object->setCollisionFlags(StaticFlags(c));
   Place(c, false);
   Refilter(c->_object);
   if (r) Rebuild(r);

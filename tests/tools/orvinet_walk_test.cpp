@@ -65,8 +65,7 @@ class OrvinetWalkTest : public AppHostFixture {
         for (double t = 0; t < seconds; t += 0.1) {
           auto* game = orvinet::GameManager::Instance();
           if (!game) break;
-          // A run lost on the way (some worlds snag the truck on a chunk's seam) is played
-          // again, as a player would, up to three times.
+          // A run lost on the way is played again, as a player would, up to three times.
           if (game->_ended() && !game->_won() && runs < 3) {
             ++runs;
             for (const char* line : {"await OrvinetEndWindow 30", "wait 1", "tap Replay", "await OrvinetStart 60",
@@ -124,14 +123,9 @@ class OrvinetWalkTest : public AppHostFixture {
   }
 };
 
-// Disabled until the truck no longer snags on the seams between terrain chunks: in some
-// worlds it stops for good a few metres from the start (the world also depends on when the
-// chunks' workers finish, so a seed does not fix it). It passed on its own before the
-// touch controls joined the HUD; the in-process flow test wins through the same scene.
-TEST_F(OrvinetWalkTest, DISABLED_ARunSteeredToTheTrailEndIsWonItsTrophyStoredAndQuitLeadsHome) {
+TEST_F(OrvinetWalkTest, ARunSteeredToTheTrailEndIsWonItsTrophyStoredAndQuitLeadsHome) {
   StartBackend();
-  // One world every run, seeded as the scene loads: in some worlds the truck snags on a
-  // chunk's seam.
+  // One world every run, seeded as the scene loads.
   std::vector<std::string> script = kOpen;
   script.insert(std::find(script.begin(), script.end(), "tap Skip"), "seed 2");
   for (const char* line : {"drive 300", "orvinet status", "await OrvinetQTE 30", "tap-in-time", "await OrvinetEndWindow 30", "wait 1", "tap Quit",
