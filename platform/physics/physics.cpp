@@ -756,7 +756,13 @@ void PhysicsWorld::Step(float dt) {
   Flush();
 
   // Triggers.
-  std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> now;
+  auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
+  auto holds = [](const auto& sorted, const PairKey& key) {
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), key,
+                               [](const auto& entry, const PairKey& k) { return entry.first < k; });
+    return it != sorted.end() && it->first == key;
+  };
+  stepPairs.clear();
   btBroadphasePairArray& pairs = world->getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     auto* oa = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
@@ -769,21 +775,23 @@ void PhysicsWorld::Step(float dt) {
     world->contactPairTest(oa, ob, test);
     if (!test.found) continue;
     if (ca->_order > cb->_order) std::swap(ca, cb);
-    now[{ca->_order, cb->_order}] = Pair{Ref<Collider>(ca), Ref<Collider>(cb)};
+    stepPairs.push_back({{ca->_order, cb->_order}, Pair{Ref<Collider>(ca), Ref<Collider>(cb)}});
   }
-  std::vector<Pair> entered, stayed, exited;
-  for (auto& [key, p] : now) (triggerPairs.count(key) ? stayed : entered).push_back(p);
+  std::sort(stepPairs.begin(), stepPairs.end(), byKey);
+  stepPairs.erase(std::unique(stepPairs.begin(), stepPairs.end(),
+                              [](const auto& x, const auto& y) { return x.first == y.first; }),
+                  stepPairs.end());
+  entered.clear();
+  stayed.clear();
+  exited.clear();
+  for (auto& [key, p] : stepPairs) (holds(triggerPairs, key) ? stayed : entered).push_back(p);
   for (auto& [key, p] : triggerPairs)
-    if (!now.count(key)) exited.push_back(p);
-  triggerPairs = std::move(now);
+    if (!holds(stepPairs, key)) exited.push_back(p);
+  std::swap(triggerPairs, stepPairs);
 
   // Collisions of bodies.
-  std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touching;
-  struct Contact {
-    std::vector<ContactPoint> points;
-    Vector3 relative;
-  };
-  std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> contacts;
+  stepTouches.clear();
+  stepContacts.clear();
   for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
     btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
     const btCollisionObject* o0 = m->getBody0();
@@ -809,25 +817,39 @@ void PhysicsWorld::Step(float dt) {
       Rigidbody* body = r0 ? r0 : r1;
       Collider* mine = r0 ? c0 : c1;
       Collider* other = r0 ? c1 : c0;
-      auto key = std::make_pair(mine->_order, other->_order);
-      touching[key] = Touch{Ref<Rigidbody>(body), Ref<Collider>(mine), Ref<Collider>(other)};
-      auto& contact = contacts[key];
+      PairKey key{mine->_order, other->_order};
+      stepTouches.push_back({key, Touch{Ref<Rigidbody>(body), Ref<Collider>(mine), Ref<Collider>(other)}});
       Vector3 normal = FromBt(pt.m_normalWorldOnB);
       if (r1 && !r0) normal = -normal;
-      contact.points.push_back({FromBt(pt.getPositionWorldOnB()), normal, static_cast<float>(pt.getDistance())});
       auto vel = [](const btCollisionObject* o) {
         const btRigidBody* rb = btRigidBody::upcast(o);
         return rb ? FromBt(rb->getLinearVelocity()) : Vector3::zero();
       };
-      contact.relative = r0 ? vel(o0) - vel(o1) : vel(o1) - vel(o0);
+      stepContacts.push_back({key,
+                              {FromBt(pt.getPositionWorldOnB()), normal, static_cast<float>(pt.getDistance())},
+                              r0 ? vel(o0) - vel(o1) : vel(o1) - vel(o0)});
     }
   }
-  std::vector<std::pair<Touch, Contact>> began, ended;
-  for (auto& [key, t] : touching)
-    if (!touches.count(key)) began.emplace_back(t, contacts[key]);
-  for (auto& [key, t] : touches)
-    if (!touching.count(key)) ended.emplace_back(t, Contact{});
-  touches = std::move(touching);
+  // One touch per pair (the last one seen, as a map would keep); its contact points in the
+  // order they were met.
+  std::stable_sort(stepTouches.begin(), stepTouches.end(), byKey);
+  {
+    size_t out = 0;
+    for (size_t i = 0; i < stepTouches.size(); ++i) {
+      if (out > 0 && stepTouches[out - 1].first == stepTouches[i].first)
+        stepTouches[out - 1] = std::move(stepTouches[i]);
+      else
+        stepTouches[out++] = std::move(stepTouches[i]);
+    }
+    stepTouches.resize(out);
+  }
+  began.clear();
+  ended.clear();
+  for (auto& entry : stepTouches)
+    if (!holds(touches, entry.first)) began.push_back(entry);
+  for (auto& entry : touches)
+    if (!holds(stepTouches, entry.first)) ended.push_back(entry);
+  std::swap(touches, stepTouches);
 
   for (auto& p : entered) {
     if (p.a && p.b) TellCollider(p.a.get(), [&](ITriggerReceiver& r) { r.OnTriggerEnter(p.b.get()); });
@@ -841,11 +863,19 @@ void PhysicsWorld::Step(float dt) {
     if (p.a && p.b) TellCollider(p.a.get(), [&](ITriggerReceiver& r) { r.OnTriggerExit(p.b.get()); });
     if (p.a && p.b) TellCollider(p.b.get(), [&](ITriggerReceiver& r) { r.OnTriggerExit(p.a.get()); });
   }
-  auto tell = [](std::vector<std::pair<Touch, Contact>>& list, bool enter) {
-    for (auto& [t, c] : list) {
+  // A collision's contact points are gathered only when it begins (an event), never for a
+  // contact that goes on.
+  auto tell = [this](std::vector<std::pair<PairKey, Touch>>& list, bool enter) {
+    for (auto& [key, t] : list) {
       if (!t.body || !t.part || !t.other) continue;
-      Collision toBody{t.other.get(), t.other->attachedRigidbody(), c.relative, c.points};
-      Collision toOther{t.part.get(), t.body.get(), -c.relative, c.points};
+      Collision toBody{t.other.get(), t.other->attachedRigidbody(), Vector3::zero(), {}};
+      if (enter)
+        for (const auto& c : stepContacts)
+          if (c.key == key) {
+            toBody.contacts.push_back(c.point);
+            toBody.relativeVelocity = c.relative;
+          }
+      Collision toOther{t.part.get(), t.body.get(), -toBody.relativeVelocity, toBody.contacts};
       for (auto& pt : toOther.contacts) pt.normal = -pt.normal;
       auto send = [enter](const Collision& col) {
         return [&col, enter](ITriggerReceiver& r) { enter ? r.OnCollisionEnter(col) : r.OnCollisionExit(col); };

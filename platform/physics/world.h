@@ -106,15 +106,30 @@ struct PhysicsWorld {
   std::array<std::uint32_t, 32> ignored{};
   bool placing = false;
 
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
   struct Pair {
     Ref<Collider> a, b;
   };
-  std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> triggerPairs;
+  // The trigger pairs overlapping after the last step, sorted by key.
+  std::vector<std::pair<PairKey, Pair>> triggerPairs;
   struct Touch {
     Ref<Rigidbody> body;
     Ref<Collider> part, other;
   };
-  std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touches;
+  // The body contacts after the last step, sorted by key.
+  std::vector<std::pair<PairKey, Touch>> touches;
+
+  // Kept storage of Step, so that a step in a steady scene allocates nothing.
+  struct StepContact {
+    PairKey key;
+    ContactPoint point;
+    Vector3 relative;
+  };
+  std::vector<std::pair<PairKey, Pair>> stepPairs;
+  std::vector<Pair> entered, stayed, exited;
+  std::vector<std::pair<PairKey, Touch>> stepTouches;
+  std::vector<StepContact> stepContacts;
+  std::vector<std::pair<PairKey, Touch>> began, ended;
 };
 
 }  // namespace engine
