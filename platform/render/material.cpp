@@ -31,9 +31,12 @@ auto Lookup(const Map& map, const std::string& key, typename Map::mapped_type fa
 int Shader::PropertyToID(const std::string& name) {
   auto& p = Ids();
   std::lock_guard guard(p.lock);
-  auto [it, added] = p.ids.emplace(name, static_cast<int>(p.names.size()));
-  if (added) p.names.push_back(name);
-  return it->second;
+  // Looked up first: emplace would make a node (an allocation) on every call.
+  if (auto it = p.ids.find(name); it != p.ids.end()) return it->second;
+  int id = static_cast<int>(p.names.size());
+  p.ids.emplace(name, id);
+  p.names.push_back(name);
+  return id;
 }
 
 const std::string& Shader::IdToProperty(int id) {
