@@ -5,20 +5,13 @@
 // that takes taps again. A scanned vehicle toy opens the game's set-up too.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/progress/local_file.h"
 #include "games/orvinet/end_sequence.h"
 #include "games/orvinet/trail_end.h"
-#include "games/orvinet/truck_orvinet.h"
-#include "games/orvinet/wheel_vehicle_simplified.h"
-#include "platform/engine/maths.h"
-#include "platform/ui/rect_transform.h"
 #include "tests/tools/app_host_fixture.h"
+#include "tests/tools/game_players.h"
 #include "tools/kuvo/screen_input.h"
 
 namespace kuvo::testing {
@@ -31,46 +24,14 @@ namespace orvinet = ca::zepho::orvinet;
 const std::vector<std::string> kOpen{"wait 2",       "orvinet",   "await OrvinetInstructions 60", "tap Skip",
                                      "await OrvinetStart 60", "wait 1", "tap Start", "wait 1"};
 
-// The steering a player gives: toward the trail a few metres ahead.
-float SteeringToTheTrail() {
-  auto* game = orvinet::GameManager::Instance();
-  auto* keeper = game ? game->_truckOrvinet.get() : nullptr;
-  auto* truck = keeper ? keeper->_truck.get() : nullptr;
-  if (!truck || keeper->_positions().empty()) return 0;
-  const auto& points = keeper->_positions();
-  int ahead = std::min(keeper->_nearestIndex() + 15, keeper->_mainPathLastIndex());
-  engine::Vector3 to = points[static_cast<size_t>(std::max(ahead, 0))] - truck->transform()->position();
-  engine::Vector3 f = truck->transform()->forward();
-  float right = engine::Mathf::Atan2(f.z * to.x - f.x * to.z, f.x * to.x + f.z * to.z) * engine::Mathf::Rad2Deg;
-  return std::clamp(right / 30.f, -1.f, 1.f);
-}
-
 class OrvinetWalkTest : public AppHostFixture {
  protected:
-  // The player at the wheel: `drive SECONDS` steers toward the trail every tenth of a second
-  // through the prompt's own commands until the run ends.
-  HostOptions WithDriver(const std::vector<std::string>& script) {
-    return Options(script, [](Console& console) {
-      console.Register("drive", "drive SECONDS", [&console](const std::vector<std::string>& args, std::ostream& out) {
-        double seconds = Console::Number(args.at(0), "seconds", 0, 600);
-        std::ostringstream quiet;
-        for (double t = 0; t < seconds; t += 0.1) {
-          auto* game = orvinet::GameManager::Instance();
-          if (!game || game->_ended()) break;
-          console.Execute("steer " + std::to_string(SteeringToTheTrail()), quiet);
-          console.Execute("wait 0.1", quiet);
-        }
-        out << "driven\n";
-      });
-    });
-  }
+  // The player at the wheel: `drive SECONDS` steers toward the trail until the run ends.
+  HostOptions WithDriver(const std::vector<std::string>& script) { return Options(script, players::Register); }
   // The stored trophy of every Orvinet dinosaur in the unlock file.
   std::vector<int> StoredTrophies() {
     std::vector<int> trophies;
-    ca::zepho::LocalFile::Read(root() / "data" / "DinoUnlocks.bin", [&](const nlohmann::json& doc) {
-      for (const auto& [name, record] : doc.items())
-        if (record.is_object() && record.contains("_trophy")) trophies.push_back(record["_trophy"].get<int>());
-    });
+    for (const auto& [name, trophy] : players::StoredUnlockField(root() / "data", "_trophy")) trophies.push_back(trophy);
     return trophies;
   }
 };
