@@ -227,7 +227,7 @@ void BM_WorldGen(benchmark::State& state) {
     terrain->_prefab = {"TerrainChunk", [obstacleRef, decorationRef](GameObject& o) {
                           o.SetLayer(kGround);
                           o.AddComponent<engine::MeshFilter>();
-                          o.AddComponent<engine::MeshRenderer>();
+                          o.AddComponent<engine::render::MeshRenderer>();
                           o.AddComponent<engine::MeshCollider>();
                           o.AddComponent<TerrainChunk>();
                           auto* dressing = GameObject::Create("Obstacles", o.transform())->AddComponent<ObstacleChunk>();

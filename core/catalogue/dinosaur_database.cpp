@@ -351,7 +351,14 @@ bool DinosaurDatabase::UpdateDinoUnlocked(const std::vector<std::uint64_t>& vufo
 
 void DinosaurDatabase::LoadUnlocked() {
   std::error_code ec;
-  if (!std::filesystem::exists(FilePath(), ec)) return;
+  if (!std::filesystem::exists(FilePath(), ec)) {
+    if (ec) return;
+    // The one-time legacy pass carries the older lines over for installations that already
+    // kept unlocks. A new installation has none to carry: it is marked done now, or its
+    // first unlock file would grant every legacy dinosaur at the next start.
+    if (!engine::PlayerPrefs::HasKey(ALL_UNLOCK)) engine::PlayerPrefs::SetString(ALL_UNLOCK, ALL_UNLOCK);
+    return;
+  }
   _unlockedDinos.clear();
 
   // Every record is read before any is kept, so a file rejected half-way leaves nothing behind.

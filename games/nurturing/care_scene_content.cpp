@@ -119,12 +119,14 @@ TPopup* BuildPopupBase(GameObject& root) {
 
 void BuildEndPopup(GameObject& root) {
   auto* w = BuildPopupBase<EndPopup>(root);
-  w->_win = AddRect(root, "Win", Place::Band(0.75f, 0.95f));
-  AddLocalizedText(*w->_win, "Text", Place::Fill(), "Nurturing/Won");
+  // The title ("... is cared for") and the next-level line belong to the won panel: a loss
+  // hides them with it.
+  w->_win = AddRect(root, "Win", Place::Band(0.7f, 0.95f));
+  AddLocalizedText(*w->_win, "Text", Place::Band(0.0f, 0.2f), "Nurturing/Won");
+  w->_windowTitle = AddLocalizedText(*w->_win, "Title", Place::Band(0.6f, 1.0f), "Nurturing/Title");
+  w->_windowSubtitle = AddLocalizedText(*w->_win, "Subtitle", Place::Band(0.32f, 0.56f), "Nurturing/Subtitle")->gameObject();
   w->_lose = AddRect(root, "Lose", Place::Band(0.75f, 0.95f));
   AddLocalizedText(*w->_lose, "Text", Place::Fill(), "Nurturing/Lost");
-  w->_windowTitle = AddLocalizedText(root, "Title", Place::Band(0.85f, 0.95f), "Nurturing/Title");
-  w->_windowSubtitle = AddLocalizedText(root, "Subtitle", Place::Band(0.78f, 0.84f), "Nurturing/Subtitle")->gameObject();
   if (auto* label = root.transform()->Find("Replay/Label")) {
     w->_replayButtonText = label->gameObject()->AddComponent<engine::localization::LocalizedText>();
     w->_replayButtonParams = label->gameObject()->AddComponent<engine::localization::LocalizationParams>();

@@ -1,7 +1,7 @@
 #include "games/orvinet/collectible_generator.h"
 
 #include <cmath>
-#include <random>
+#include <cstdint>
 
 #include "core/audio/audio.h"
 #include "games/orvinet/energy_controller.h"
@@ -10,6 +10,7 @@
 #include "games/orvinet/trail_end.h"
 #include "games/orvinet/vehicle_path.h"
 #include "platform/physics/physics.h"
+#include "platform/world/seeded_random.h"
 
 namespace ca::zepho::orvinet {
 
@@ -81,7 +82,7 @@ std::pair<int, int> CollectibleGenerator::FindIntersectionBranchMainPath(const s
   return {s, e};
 }
 
-void CollectibleGenerator::Initialize() {
+void CollectibleGenerator::Initialize(int seed) {
   ++_initialized;
   auto* paths = GetComponent<PathGenerator>();
   if (!paths || paths->PathList().empty()) return;
@@ -91,12 +92,12 @@ void CollectibleGenerator::Initialize() {
   if (!_spawnInBranches) {
     InstantiateCollectibleOnPath(main, count, true);
   } else if (_singlePath) {
-    std::mt19937 rand{std::random_device{}()};
-    std::uniform_real_distribution<double> fraction(0, 1);
+    // A stream of its own, apart from the trail's draws from the same seed.
+    engine::SeededRandom rand(static_cast<std::int32_t>(static_cast<std::uint32_t>(seed) ^ 0x5eed0e99u));
     std::vector<Vector3> route;
     int i = 0;
     for (size_t b = 1; b < list.size(); ++b) {
-      if (_randomPath && fraction(rand) > _probabilityBranch) break;
+      if (_randomPath && rand.NextDouble() > _probabilityBranch) break;
       const auto& branch = list[b]->_worldPoints();
       if (branch.empty()) continue;
       Vector3 ends[2] = {branch.front(), branch.back()};

@@ -50,8 +50,9 @@ class CollectibleGenerator : public engine::Behaviour {
   float _obstaclesClearRadius = 2;
   int _obstacleLayerMask = 0;
 
-  // Places the eggs (once, by the world's generation).
-  void Initialize();
+  // Places the eggs (once, by the world's generation). The route through the branches is
+  // drawn from the world's seed, so one seed lays the same eggs every time.
+  void Initialize(int seed = 0);
   void ResetCollectible();
   void InstantiateCollectibleOnPath(const std::vector<engine::Vector3>& path, int eggCount, bool skipLastEgg);
   // The main-path indices where a branch with these end points leaves and rejoins it.

@@ -1,6 +1,7 @@
 #include "games/orvinet/obstacle_chunk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "games/orvinet/decoration.h"
@@ -25,6 +26,13 @@ constexpr float kSpread = 1.03f;
 // Under water, ground this low is sea floor: nothing grows there.
 constexpr float kUnderwaterFloor = 0.07f;
 
+// A point drawn evenly inside the unit disc.
+Vector2 InsideUnitCircle(engine::SeededRandom& rand) {
+  const float r = std::sqrt(static_cast<float>(rand.NextDouble()));
+  const float a = static_cast<float>(rand.NextDouble()) * 2.f * engine::Mathf::PI;
+  return Vector2(r * std::cos(a), r * std::sin(a));
+}
+
 }  // namespace
 
 int ObstacleChunk::ChunkSeed(int seed, Vector2 coord) {
@@ -35,6 +43,8 @@ int ObstacleChunk::ChunkSeed(int seed, Vector2 coord) {
 
 void ObstacleChunk::Initialize(Vector2 coord, std::shared_ptr<const PathChunk> pathChunk, int seed) {
   _rand.emplace(ChunkSeed(seed, coord));
+  // The decorations draw from a stream of their own, so they move no obstacle.
+  _decorationRand.emplace(ChunkSeed(seed, coord) ^ 0x0dec0dec);
   _coordinates = coord;
   auto* manager = GameManager::Instance();
   _underwater = manager && manager->_isUnderwater;
@@ -134,9 +144,9 @@ void ObstacleChunk::PlaceProps() {
 
       const int v = static_cast<int>(_grid(i, j));
       if (v > 0) Place(_obstacles.get(), v - 1, point);
-      if (!_decorationWeights.empty() && v >= 0 && engine::Random::value() < _decorationDensity) {
-        const int type = _decorationWeights[engine::Random::Range(0, static_cast<int>(_decorationWeights.size()))] - 1;
-        const Vector2 offset = engine::Random::insideUnitCircle() * (w / static_cast<float>(n) * 0.5f);
+      if (!_decorationWeights.empty() && v >= 0 && static_cast<float>(_decorationRand->NextDouble()) < _decorationDensity) {
+        const int type = _decorationWeights[_decorationRand->NextInt(0, static_cast<int>(_decorationWeights.size()))] - 1;
+        const Vector2 offset = InsideUnitCircle(*_decorationRand) * (w / static_cast<float>(n) * 0.5f);
         Place(_decorations.get(), type, point + Vector3(offset.x, 0, offset.y));
       }
     }

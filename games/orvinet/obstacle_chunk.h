@@ -65,6 +65,7 @@ class ObstacleChunk : public engine::Behaviour {
   void Place(ObjectGenerator* generator, int index, engine::Vector3 position);
 
   std::optional<engine::SeededRandom> _rand;
+  std::optional<engine::SeededRandom> _decorationRand;
   engine::Vector2 _coordinates;
   FloatGrid _grid;
   std::vector<Obstacle*> _types;

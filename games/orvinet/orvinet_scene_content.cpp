@@ -321,7 +321,7 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
   terrain->_orvinet = keeper;
   terrain->_pathGenerator = paths;
   terrain->_heightMapSettings._heightCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-  auto material = std::make_shared<engine::Material>("Terrain");
+  auto material = std::make_shared<engine::render::Material>("Terrain");
   auto* obstacles = Generator<ObstacleGenerator>(*world, "Obstacles", {{Rock(), 3}, {Log(), 1}});
   auto* decorations = Generator<DecorationGenerator>(*world, "Decorations", {{Bush(), 1}});
   engine::Ref<ObstacleGenerator> obstacleTypes(obstacles);
@@ -329,7 +329,7 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
   terrain->_prefab = {"TerrainChunk", [material, obstacleTypes, decorationTypes](GameObject& o) {
                         o.SetLayer(kGroundLayer);
                         o.AddComponent<engine::MeshFilter>();
-                        o.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+                        o.AddComponent<engine::render::MeshRenderer>()->SetSharedMaterial(material);
                         o.AddComponent<engine::MeshCollider>();
                         auto* chunk = o.AddComponent<TerrainChunk>();
                         auto* props = GameObject::Create("Obstacles", o.transform())->AddComponent<ObstacleChunk>();

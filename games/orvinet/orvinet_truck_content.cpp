@@ -17,8 +17,9 @@ GameObject* BuildTruck(engine::Transform* parent) {
   auto* truck = GameObject::Create("Truck", parent);
   truck->SetLayer(kTruckLayer);
   auto* body = truck->AddComponent<engine::BoxCollider>();
-  body->SetCenter({0, 0.45f, 0});
-  body->SetSize({1.6f, 0.7f, 2.8f});
+  // The body rides clear of the ground's bumps: only the wheels touch it.
+  body->SetCenter({0, 0.6f, 0});
+  body->SetSize({1.6f, 0.5f, 2.8f});
   auto* rigidbody = truck->AddComponent<engine::Rigidbody>();
   rigidbody->SetMass(400);
   rigidbody->SetAngularDrag(0.1f);

@@ -33,7 +33,7 @@ void TerrainChunk::SetDinoPosAndWaterEndingSettings(Vector2 dinoPos, const Water
 }
 
 void TerrainChunk::ResolveComponents() {
-  if (!_renderer) _renderer = GetComponent<engine::MeshRenderer>();
+  if (!_renderer) _renderer = GetComponent<engine::render::MeshRenderer>();
   if (!_meshCollider) _meshCollider = GetComponent<engine::MeshCollider>();
   if (!_meshFilter) _meshFilter = GetComponent<engine::MeshFilter>();
   if (!_obstacleChunk) _obstacleChunk = GetComponentInChildren<ObstacleChunk>(true);

@@ -13,7 +13,7 @@
 #include "games/orvinet/terrain_generator.h"
 #include "games/orvinet/threaded_data_requester.h"
 #include "platform/engine/object.h"
-#include "platform/world/material.h"
+#include "platform/render/renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/world/mesh_filter.h"
 
@@ -44,7 +44,7 @@ class TerrainChunk : public engine::Behaviour {
     bool isUnderwater = false;
   };
 
-  engine::Ref<engine::MeshRenderer> _renderer;
+  engine::Ref<engine::render::MeshRenderer> _renderer;
   engine::Ref<engine::MeshCollider> _meshCollider;
   engine::Ref<engine::MeshFilter> _meshFilter;
   engine::Ref<ObstacleChunk> _obstacleChunk;

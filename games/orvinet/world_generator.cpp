@@ -9,6 +9,7 @@ namespace ca::zepho::orvinet {
 
 void WorldGenerator::Initialize(int seed, std::function<void()> onGenerationOver) {
   _onGenerationCompleted = std::move(onGenerationOver);
+  _seed = seed;
   _paths = GetComponent<PathGenerator>();
   auto* terrain = GetComponent<TerrainGenerator>();
   if (!_paths || !terrain) {
@@ -27,7 +28,7 @@ void WorldGenerator::Initialize(int seed, std::function<void()> onGenerationOver
 
 void WorldGenerator::OnGenerationCompleted() {
   if (auto* paths = _paths.get()) paths->RefreshPathHeights();
-  if (auto* eggs = GetComponent<CollectibleGenerator>()) eggs->Initialize();
+  if (auto* eggs = GetComponent<CollectibleGenerator>()) eggs->Initialize(_seed);
   if (_onGenerationCompleted) _onGenerationCompleted();
 }
 

@@ -22,6 +22,7 @@ class WorldGenerator : public engine::Behaviour {
  private:
   std::function<void()> _onGenerationCompleted;
   engine::Ref<PathGenerator> _paths;
+  int _seed = 0;
 };
 
 }  // namespace ca::zepho::orvinet

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/kept_copy.h"
+
 namespace engine {
 
 class Object;
@@ -53,8 +55,9 @@ class Event {
 
   void Invoke(Args... args) {
     if (_entries.empty()) return;
-    Snapshot snapshot(_entries);
-    for (auto& e : snapshot.list) {
+    // The listeners as they stood when the raise began.
+    KeptCopy<std::shared_ptr<Entry>> snapshot(_entries);
+    for (auto& e : snapshot) {
       if (e->removed) continue;
       if (e->scoped && !IsAliveObject(e->owner)) {
         Remove(e->id);
@@ -80,31 +83,6 @@ class Event {
     return e->id;
   }
 
-  // The listeners as they stood when a raise began, in storage kept per thread (a listener
-  // that raises an event takes storage of its own), so that raising allocates nothing once
-  // warm. The storage is never freed, so raises during exit stay safe.
-  struct Snapshot {
-    using List = std::vector<std::shared_ptr<Entry>>;
-    static std::vector<List>& Spare() {
-      thread_local std::vector<List>* spare = new std::vector<List>();
-      return *spare;
-    }
-    explicit Snapshot(const List& entries) {
-      auto& spare = Spare();
-      if (!spare.empty()) {
-        list = std::move(spare.back());
-        spare.pop_back();
-      }
-      list.assign(entries.begin(), entries.end());
-    }
-    ~Snapshot() {
-      list.clear();
-      Spare().push_back(std::move(list));
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    List list;
-  };
 
   std::vector<std::shared_ptr<Entry>> _entries;
   ListenerId _nextId = 0;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/kept_copy.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
@@ -100,42 +101,6 @@ void GameObject::SetActive(bool value) {
   bool now = activeInHierarchy();
   if (was != now && !UnderConstruction()) ActivationPass(this, now);
 }
-
-namespace {
-
-// A copy of a list in storage kept for the next copy, so that switching pooled objects on
-// and off allocates nothing once warm; copies made while one is in use (the pass recurses,
-// and hooks may switch other objects) take storage of their own.
-template <typename T>
-class KeptCopy {
- public:
-  explicit KeptCopy(const std::vector<T>& from) {
-    auto& spare = Spare();
-    if (!spare.empty()) {
-      _list = std::move(spare.back());
-      spare.pop_back();
-    }
-    _list.assign(from.begin(), from.end());
-  }
-  ~KeptCopy() {
-    _list.clear();
-    Spare().push_back(std::move(_list));
-  }
-  KeptCopy(const KeptCopy&) = delete;
-  KeptCopy& operator=(const KeptCopy&) = delete;
-  auto begin() { return _list.begin(); }
-  auto end() { return _list.end(); }
-
- private:
-  // Never freed: objects may still be switched off while the program exits.
-  static std::vector<std::vector<T>>& Spare() {
-    thread_local auto* spare = new std::vector<std::vector<T>>();
-    return *spare;
-  }
-  std::vector<T> _list;
-};
-
-}  // namespace
 
 void GameObject::ActivationPass(GameObject* root, bool activate) {
   auto keep = root->shared_from_this();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/kept_copy.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 
@@ -13,8 +14,6 @@ struct SchedulerState {
   std::vector<std::shared_ptr<RoutineState>> states;
   std::uint64_t nextId = 1;
   bool needsPrune = false;
-  // Kept storage of the snapshots below, so that a frame's passes allocate nothing.
-  std::vector<std::vector<std::shared_ptr<RoutineState>>> spare;
 };
 
 SchedulerState& S() {
@@ -22,29 +21,9 @@ SchedulerState& S() {
   return s;
 }
 
-// The routines as they stand now: what runs during a pass may start or stop routines (and
-// take a snapshot of its own).
-class Snapshot {
- public:
-  Snapshot() {
-    auto& spare = S().spare;
-    if (!spare.empty()) {
-      _list = std::move(spare.back());
-      spare.pop_back();
-    }
-    _list.assign(S().states.begin(), S().states.end());
-  }
-  ~Snapshot() {
-    _list.clear();
-    S().spare.push_back(std::move(_list));
-  }
-  Snapshot(const Snapshot&) = delete;
-  Snapshot& operator=(const Snapshot&) = delete;
-  auto begin() { return _list.begin(); }
-  auto end() { return _list.end(); }
-
- private:
-  std::vector<std::shared_ptr<RoutineState>> _list;
+// The routines as they stand now: what runs during a pass may start or stop routines.
+struct Snapshot : KeptCopy<std::shared_ptr<RoutineState>> {
+  Snapshot() : KeptCopy(S().states) {}
 };
 
 void Resume(const std::shared_ptr<RoutineState>& state);

@@ -1,5 +1,7 @@
 #include "platform/physics/collider.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -175,6 +177,9 @@ struct MeshCollider::Baked {
   std::vector<int> indices;
   std::unique_ptr<btTriangleIndexVertexArray> array;
   std::unique_ptr<btBvhTriangleMeshShape> shape;
+  // Which triangle edges are shared, so a body sliding over the mesh does not catch on the
+  // edges between its flat neighbours.
+  std::unique_ptr<btTriangleInfoMap> edges;
 };
 
 MeshCollider::~MeshCollider() {
@@ -204,6 +209,8 @@ void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     baked->array = std::make_unique<btTriangleIndexVertexArray>();
     baked->array->addIndexedMesh(part, PHY_INTEGER);
     baked->shape = std::make_unique<btBvhTriangleMeshShape>(baked->array.get(), true);
+    baked->edges = std::make_unique<btTriangleInfoMap>();
+    btGenerateInternalEdgeInfo(baked->shape.get(), baked->edges.get());
   } else {
     baked.reset();
   }

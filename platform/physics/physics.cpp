@@ -1,11 +1,13 @@
 #include "platform/physics/physics.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/kept_copy.h"
 #include "platform/engine/log.h"
 #include "platform/physics/world.h"
 
@@ -193,6 +195,22 @@ struct PairTest : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// A contact on a mesh's triangle takes the normal of the surface there rather than of the
+// triangle's edge, so bodies slide over the mesh's inner edges instead of catching on them.
+bool SmoothMeshContacts(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int partA, int indexA,
+                        const btCollisionObjectWrapper* b, int partB, int indexB) {
+  btAdjustInternalEdgeContacts(cp, b, a, partB, indexB);
+  btAdjustInternalEdgeContacts(cp, a, b, partA, indexA);
+  return true;
+}
+
+int StaticFlags(const Collider* c) {
+  int flags = btCollisionObject::CF_STATIC_OBJECT;
+  if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  else if (dynamic_cast<const MeshCollider*>(c)) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  return flags;
+}
+
 class WheelRaycaster : public btVehicleRaycaster {
  public:
   WheelRaycaster(PhysicsWorld* w, Rigidbody* self, PhysicsWorld::Vehicle* v) : _w(w), _self(self), _v(v) {}
@@ -224,22 +242,13 @@ class WheelRaycaster : public btVehicleRaycaster {
   PhysicsWorld::Vehicle* _v;
 };
 
-// Kept storage of the components Tell visits; a receiver's message may lead to another Tell,
-// which then takes storage of its own.
-thread_local std::vector<Component*> gTellSpare;
-
 template <typename F>
 void Tell(GameObject* o, F call) {
   if (!o || o->IsDestroyed()) return;
   // The components as they stand now: receivers may add or remove components.
-  std::vector<Component*> components = std::move(gTellSpare);
-  components.clear();
+  KeptCopy<Component*> components;
   for (const auto& comp : o->components())
-    if (!comp->IsDestroyed()) components.push_back(comp.get());
-  struct Keep {
-    std::vector<Component*>& v;
-    ~Keep() { gTellSpare = std::move(v); }
-  } keep{components};
+    if (!comp->IsDestroyed()) components.list().push_back(comp.get());
   for (Component* c : components) {
     auto* r = dynamic_cast<ITriggerReceiver*>(c);
     if (!r) continue;
@@ -287,6 +296,7 @@ PhysicsWorld::PhysicsWorld() {
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
   world->setGravity(btVector3(0, -9.81f, 0));
+  gContactAddedCallback = &SmoothMeshContacts;
   // Colliders are placed (and their boxes updated) when their transforms move, not every step.
   world->setForceUpdateAllAabbs(false);
   filter = std::make_unique<Filter>(this);
@@ -369,8 +379,7 @@ void PhysicsWorld::Add(Collider* c) {
   o->setCollisionShape(c->_shape ? c->_shape.get() : &gEmpty);
   o->setUserIndex(kColliderObject);
   o->setUserPointer(c);
-  o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                       (c->isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  o->setCollisionFlags(StaticFlags(c));
   o->forceActivationState(ISLAND_SLEEPING);
   Vector3 p = t->position();
   Quaternion q = t->rotation();
@@ -404,8 +413,7 @@ void PhysicsWorld::Reshape(Collider* c) {
   Rigidbody* r = c->_body.get();
   c->_object->setCollisionShape(shape ? shape.get() : &gEmpty);
   c->_shape = std::move(shape);
-  c->_object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                                (c->isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  c->_object->setCollisionFlags(StaticFlags(c));
   Place(c, false);
   Refilter(c->_object);
   if (r) Rebuild(r);

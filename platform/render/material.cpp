@@ -26,16 +26,6 @@ auto Lookup(const Map& map, const std::string& key, typename Map::mapped_type fa
 
 }  // namespace
 
-const std::shared_ptr<Texture>& Texture::whiteTexture() {
-  static const auto white = std::make_shared<Texture>("white", 4, 4);
-  return white;
-}
-
-const std::shared_ptr<Texture>& Texture::blackTexture() {
-  static const auto black = std::make_shared<Texture>("black", 4, 4);
-  return black;
-}
-
 // Ids are never reset: they must stay the same for a name for the whole run, also across
 // the engine's test resets, since static tables of the app keep them.
 int Shader::PropertyToID(const std::string& name) {

@@ -12,31 +12,9 @@
 #include <vector>
 
 #include "platform/engine/maths.h"
+#include "platform/texture/texture.h"
 
 namespace engine::render {
-
-class Texture {
- public:
-  enum class Dimension { Tex2D = 2, Cube = 4 };
-  Texture() = default;
-  Texture(std::string textureName, int w, int h) : name(std::move(textureName)), width(w), height(h) {}
-  virtual ~Texture() = default;
-  virtual Dimension dimension() const { return Dimension::Tex2D; }
-
-  std::string name;
-  int width = 0;
-  int height = 0;
-
-  // The engine's built-in plain textures.
-  static const std::shared_ptr<Texture>& whiteTexture();
-  static const std::shared_ptr<Texture>& blackTexture();
-};
-
-class Cubemap : public Texture {
- public:
-  using Texture::Texture;
-  Dimension dimension() const override { return Dimension::Cube; }
-};
 
 class Shader {
  public:

@@ -76,7 +76,7 @@ std::optional<ImageSize> ReadImageSize(std::string_view bytes) {
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
-    : _width(width), _height(height), _format(format), _mipChain(mipChain) {
+    : render::Texture("Texture2D", width, height), _width(width), _height(height), _format(format), _mipChain(mipChain) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size");
   ++g_live;
 }
@@ -109,6 +109,8 @@ bool Texture2D::LoadImage(std::string_view bytes) {
   if (!size || size->width <= 0 || size->height <= 0) return false;
   _width = size->width;
   _height = size->height;
+  Texture::width = _width;
+  Texture::height = _height;
   _pixels.clear();
   return true;
 }

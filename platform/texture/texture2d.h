@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/maths.h"
+#include "platform/texture/texture.h"
 
 namespace engine {
 
@@ -27,11 +28,12 @@ struct ImageSize {
 // The size an encoded PNG or JPEG picture declares; none for anything else.
 std::optional<ImageSize> ReadImageSize(std::string_view bytes);
 
-class Texture2D {
+// A texture with pixels; its size is the base texture's too, so materials take it as any other.
+class Texture2D : public render::Texture {
  public:
   // Throws std::invalid_argument for a size that is not positive.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
-  ~Texture2D();
+  ~Texture2D() override;
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
 

@@ -2,8 +2,12 @@
 // Players that win the games from the host's prompt, as a person at the prompt plays them:
 // they look with the prompt's own commands (`care`, the truck's place on the trail) and act
 // with its touch commands. `play-care` plays the care run to its end; `drive SECONDS` steers
-// the truck toward the trail until the run ends. The walks that need a win register them.
+// the truck toward the trail until the run ends (a run lost on the way is played again, a
+// truck stuck against something backs off); `tap-in-time` hits the end's tap timing; `seed N`
+// fixes the world the next truck scene generates. The walks that need a win register them.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -16,11 +20,14 @@
 #include "core/progress/local_file.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/window_layers.h"
+#include "games/orvinet/end_sequence.h"
 #include "games/orvinet/trail_end.h"
 #include "games/orvinet/truck_orvinet.h"
 #include "games/orvinet/wheel_vehicle_simplified.h"
 #include "platform/device/screen.h"
 #include "platform/engine/maths.h"
+#include "platform/ui/rect_transform.h"
+#include "tests/games/orvinet/tap_timing.h"
 #include "tools/kuvo/console.h"
 
 namespace kuvo::testing::players {
@@ -108,25 +115,69 @@ inline float SteeringToTheTrail() {
   return std::clamp(right / 30.f, -1.f, 1.f);
 }
 
-// `play-care` and `drive SECONDS` on the prompt.
+// `play-care`, `seed N`, `drive SECONDS` and `tap-in-time` on the prompt.
 inline void Register(Console& console) {
   console.Register("play-care", "play-care  - play the care run to its end",
                    [&console](const std::vector<std::string>&, std::ostream& out) {
                      for (int turn = 0; turn < 60 && PlayCareTurn(console, out); ++turn) {
                      }
                    });
-  console.Register("drive", "drive SECONDS  - steer toward the trail until the run ends",
-                   [&console](const std::vector<std::string>& args, std::ostream& out) {
-                     double seconds = Console::Number(args.at(0), "seconds", 0, 600);
-                     std::ostringstream quiet;
-                     for (double t = 0; t < seconds; t += 0.1) {
-                       auto* game = ca::zepho::orvinet::GameManager::Instance();
-                       if (!game || game->_ended()) break;
-                       console.Execute("steer " + std::to_string(SteeringToTheTrail()), quiet);
-                       console.Execute("wait 0.1", quiet);
-                     }
-                     out << "driven\n";
-                   });
+  console.Register("seed", "seed N", [](const std::vector<std::string>& args, std::ostream&) {
+    engine::Random::InitState(static_cast<std::uint32_t>(std::stoul(args.at(0))));
+  });
+  console.Register("drive", "drive SECONDS", [&console](const std::vector<std::string>& args, std::ostream& out) {
+    double seconds = Console::Number(args.at(0), "seconds", 0, 600);
+    std::ostringstream quiet;
+    double stuck = 0;
+    int runs = 1;
+    for (double t = 0; t < seconds; t += 0.1) {
+      auto* game = ca::zepho::orvinet::GameManager::Instance();
+      if (!game) break;
+      // A run lost on the way is played again, as a player would, up to three times.
+      if (game->_ended() && !game->_won() && runs < 3) {
+        ++runs;
+        for (const char* line : {"await OrvinetEndWindow 30", "wait 1", "tap Replay", "await OrvinetStart 60",
+                                 "wait 1", "tap Start"})
+          console.Execute(line, quiet);
+        out << "replayed\n";
+        continue;
+      }
+      if (game->_ended()) break;
+      auto* truck = game->_truckOrvinet ? game->_truckOrvinet->_truck.get() : nullptr;
+      stuck = truck && !game->_paused && std::fabs(truck->_speed()) < 0.5f ? stuck + 0.1 : 0;
+      if (stuck >= 1) {
+        console.Execute("steer 0", quiet);
+        console.Execute("throttle -1", quiet);
+        console.Execute("wait 1", quiet);
+        console.Execute("throttle 0", quiet);
+        stuck = 0;
+        continue;
+      }
+      console.Execute("steer " + std::to_string(SteeringToTheTrail()), quiet);
+      console.Execute("wait 0.1", quiet);
+    }
+    out << "driven\n";
+  });
+  // The end's tap timing as a player does it: a tap once the marker is in the zone.
+  // A tap that comes too late is a wrong one; the player tries again.
+  console.Register("tap-in-time", "tap-in-time", [&console](const std::vector<std::string>&, std::ostream& out) {
+    std::ostringstream quiet;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      auto* moving = engine::GameObject::FindObjectOfType<ca::zepho::orvinet::MovingOrvinet>();
+      if (!moving) break;
+      if (attempt > 0 && !moving->_IsInit()) break;  // caught: the marker stops
+      for (int i = 0; i < 600 && !ca::zepho::orvinet::testing::MarkerEntersTheZone(); ++i) console.Execute("step", quiet);
+      // Anywhere counts; the bar is where a player looks. Nothing there takes the touch
+      // itself, which the tap reports.
+      engine::Vector2 at = engine::ui::RectTransformUtility::WorldCenter(moving->_rectBg.get());
+      try {
+        console.Execute("tap " + std::to_string(at.x) + " " + std::to_string(at.y), quiet);
+      } catch (const std::exception&) {
+      }
+      out << "tapped the bar\n";
+      console.Execute("step 5", quiet);
+    }
+  });
 }
 
 // Each stored record's value of `field` ("_badge", "_trophy") in the unlock file, by name.

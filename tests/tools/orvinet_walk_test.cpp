@@ -5,6 +5,7 @@
 // that takes taps again. A scanned vehicle toy opens the game's set-up too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ const std::vector<std::string> kOpen{"wait 2",       "orvinet",   "await Orvinet
 
 class OrvinetWalkTest : public AppHostFixture {
  protected:
-  // The player at the wheel: `drive SECONDS` steers toward the trail until the run ends.
+  // The players' commands: `seed N` fixes the world the next scene generates, `drive SECONDS`
+  // steers toward the trail until the run ends, `tap-in-time` hits the end's tap timing.
   HostOptions WithDriver(const std::vector<std::string>& script) { return Options(script, players::Register); }
   // The stored trophy of every Orvinet dinosaur in the unlock file.
   std::vector<int> StoredTrophies() {
@@ -38,16 +40,16 @@ class OrvinetWalkTest : public AppHostFixture {
 
 TEST_F(OrvinetWalkTest, ARunSteeredToTheTrailEndIsWonItsTrophyStoredAndQuitLeadsHome) {
   StartBackend();
-  // One world every run: some seeds give worlds where the truck snags on a chunk seam.
-  engine::Random::InitState(2);
+  // One world every run, seeded as the scene loads.
   std::vector<std::string> script = kOpen;
-  for (const char* line : {"drive 120", "orvinet status", "await OrvinetQTE 30", "qte tap", "await OrvinetEndWindow 30", "wait 1", "tap Quit",
+  script.insert(std::find(script.begin(), script.end(), "tap Skip"), "seed 2");
+  for (const char* line : {"drive 300", "orvinet status", "await OrvinetQTE 30", "tap-in-time", "await OrvinetEndWindow 30", "wait 1", "tap Quit",
                            "await shell 60", "tap Footer/Scan", "await ScanWindow 30", "quit"})
     script.push_back(line);
   std::string out = Run(WithDriver(script));
   EXPECT_TRUE(InOrder(out, {"opening the Orvinet game with", "shown: OrvinetInstructions", "orvinet: waiting, energy 40/40",
-                            "shown: OrvinetStart", "orvinet: playing", "driven", "orvinet: won",
-                            "shown: OrvinetQTE", "tapped the tap window",
+                            "shown: OrvinetStart", "orvinet: playing", "orvinet: won", "driven",
+                            "the marker is in the zone: tap now", "tapped the bar",
                             "shown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
                             "shown: shell", "shown: ScanWindow"}));
   auto trophies = StoredTrophies();

@@ -2,6 +2,7 @@
 // next start-up; a file edited or torn outside the app is kept aside and never crashes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/catalogue/dinosaur_database.h"
@@ -31,6 +32,15 @@ class UnlockStoreTest : public kuvo::testing::CatalogueTest {
 
   DinosaurOrvinet* M101() { return Dino<DinosaurOrvinet>("Orv_M101", "orvinet"); }
   DinosaurWildmere* M201() { return Dino<DinosaurWildmere>("Wild_M201", "wildmere"); }
+  // The names of every loaded dinosaur stored unlocked, sorted.
+  static std::vector<std::string> UnlockedNames() {
+    std::vector<std::string> out;
+    for (const auto& [key, serie] : DinosaurDatabase::_allSeries)
+      for (DinosaurBase* d : serie ? serie->_dinosaurs2() : std::vector<DinosaurBase*>{})
+        if (d && DinosaurDatabase::GetUnlocked(d)) out.push_back(d->name());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
 };
 
 TEST_F(UnlockStoreTest, ChangesSurviveARestart) {
@@ -70,27 +80,36 @@ TEST_F(UnlockStoreTest, FileFormat) {
   EXPECT_EQ(engine::files::ReadAllText(File()).find("_unlocked"), std::string::npos);
 }
 
-TEST_F(UnlockStoreTest, LegacyPassRunsOnceAndOnlyWithAnUnlockFile) {
+// A new installation: the first start finds no unlock file. Every later start finds
+// exactly what the user unlocked, and no older-line dinosaur joins it.
+TEST_F(UnlockStoreTest, ANewInstallationKeepsExactlyWhatTheUserUnlocked) {
+  engine::PlayerPrefs::DeleteKey(DinosaurDatabase::ALL_UNLOCK);
+  ASSERT_FALSE(fs::exists(File()));
+  RestartAndLoad();
+  EXPECT_EQ(UnlockedNames(), std::vector<std::string>{});
+
+  DinosaurDatabase::SetUnlocked(M201());  // the first scan creates the unlock file
+  for (int start = 2; start <= 3; ++start) {
+    RestartAndLoad();
+    EXPECT_EQ(UnlockedNames(), std::vector<std::string>{"Wild_M201"}) << "start " << start;
+  }
+}
+
+// An installation that kept an unlock file from before the key existed: the older lines
+// are granted once, at that start; at later starts the legacy dinosaurs' records are
+// dropped again while special cards keep theirs.
+TEST_F(UnlockStoreTest, LegacyPassRunsOnceForAnInstallationThatKeptUnlocks) {
+  WriteLocal(File(), R"json({"Orv_M101 (ca.zepho.DinosaurOrvinet)": {"$type": "ca.zepho.UnlockedOrvinetDino, Kuvo",
+      "_unlocked": true, "_vuforiaIDs": [101], "_toyIDs": ["KV-ORV-M101"], "_badge": 2}})json");
   engine::PlayerPrefs::DeleteKey(DinosaurDatabase::ALL_UNLOCK);
   RestartAndLoad();
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey(DinosaurDatabase::ALL_UNLOCK)) << "no unlock file: no pass";
-  auto* legacy5 = Dino("Leg_005", "legacy");
-  auto* card = Dino("Leg_009", "legacy");
-  EXPECT_FALSE(DinosaurDatabase::GetUnlocked(legacy5));
-
-  DinosaurDatabase::SetUnlocked(M101());  // creates the unlock file
-  RestartAndLoad();
   EXPECT_EQ(engine::PlayerPrefs::GetString(DinosaurDatabase::ALL_UNLOCK), "AllUnlock");
-  EXPECT_TRUE(DinosaurDatabase::GetUnlocked(Dino("Leg_005", "legacy")));
-  EXPECT_TRUE(DinosaurDatabase::GetUnlocked(Dino("Leg_009", "legacy")));
+  EXPECT_EQ(UnlockedNames(),
+            (std::vector<std::string>{"Leg_005", "Leg_006", "Leg_007", "Leg_008", "Leg_009", "Orv_M101"}));
+  EXPECT_EQ(DinosaurDatabase::GetNurturingBadge(M101()), UnlockedOrvinetDino::NurturingBadge::Medium);
 
   RestartAndLoad();
-  // Legacy dinosaurs' records are dropped again; special cards keep theirs.
-  EXPECT_FALSE(DinosaurDatabase::GetUnlocked(Dino("Leg_005", "legacy")));
-  EXPECT_FALSE(DinosaurDatabase::GetUnlocked(Dino("Leg_007", "legacy")));
-  EXPECT_TRUE(DinosaurDatabase::GetUnlocked(Dino("Leg_009", "legacy")));
-  EXPECT_TRUE(DinosaurDatabase::GetUnlocked(M101()));
-  (void)card;
+  EXPECT_EQ(UnlockedNames(), (std::vector<std::string>{"Leg_009", "Orv_M101"}));
 }
 
 TEST_F(UnlockStoreTest, CageStateOfALegacyDinosaurLastsTheRun) {

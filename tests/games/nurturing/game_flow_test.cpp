@@ -3,9 +3,12 @@
 // and a run whose content is broken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/weekly/dino_of_the_week.h"
 #include "core/weekly/mission_of_the_week.h"
 #include "platform/device/screen.h"
+#include "platform/localization/localized_text.h"
 #include "platform/ui/text.h"
 #include "tests/games/nurturing/nurturing_fixture.h"
 
@@ -22,7 +25,19 @@ TEST(NurturingBadgeTest, AWinRaisesTheBadgeOneStepAndUnknownValuesReadAsNone) {
     EXPECT_EQ(nurturing::GameManager::NextBadge(static_cast<Badge>(stored)), next) << stored;
 }
 
-class NurturingFlowTest : public NurturingTest {};
+class NurturingFlowTest : public NurturingTest {
+ protected:
+  // The terms of the texts the popup shows.
+  static std::vector<std::string> ShownTerms(const ca::zepho::EndPopup& popup) {
+    std::vector<std::string> out;
+    for (auto* text : popup.gameObject()->GetComponentsInChildren<engine::localization::LocalizedText>())
+      if (text->gameObject()->activeInHierarchy()) out.push_back(text->term());
+    return out;
+  }
+  static bool Shows(const std::vector<std::string>& terms, const std::string& term) {
+    return std::find(terms.begin(), terms.end(), term) != terms.end();
+  }
+};
 
 TEST_F(NurturingFlowTest, TheStartUpStandsTheModelInTheRoomAndWaitsForTheStartButton) {
   RecordEvents();
@@ -77,6 +92,11 @@ TEST_F(NurturingFlowTest, AWinStoresTheNextBadgeOnceAndTheEndPopupOffersTheNextL
       EXPECT_EQ(popup->_replayButtonParams->GetParameterValue("Level").value_or(""), c.level);
     }
     EXPECT_EQ(popup->_windowSubtitle->activeSelf(), c.stored_after != Badge::Hard);
+    auto shown = ShownTerms(*popup);
+    EXPECT_TRUE(Shows(shown, "Nurturing/Won"));
+    EXPECT_FALSE(Shows(shown, "Nurturing/Lost"));
+    EXPECT_TRUE(Shows(shown, c.stored_after == Badge::Hard ? "Nurturing/Congratulations" : "Nurturing/Title"));
+    EXPECT_EQ(Shows(shown, "Nurturing/Subtitle"), c.stored_after != Badge::Hard);
   }
 }
 
@@ -92,6 +112,11 @@ TEST_F(NurturingFlowTest, ALossStoresNothingAndTheEndReportsGameOverWithNoBadge)
   auto* popup = UI::GetWindow<ca::zepho::EndPopup>();
   EXPECT_FALSE(popup->_win->activeSelf());
   EXPECT_TRUE(popup->_lose->activeSelf());
+  // Only the loss's texts: none of the win's title, next-level line or praise.
+  auto shown = ShownTerms(*popup);
+  EXPECT_TRUE(Shows(shown, "Nurturing/Lost"));
+  for (const char* winTerm : {"Nurturing/Won", "Nurturing/Title", "Nurturing/Subtitle", "Nurturing/Congratulations"})
+    EXPECT_FALSE(Shows(shown, winTerm)) << winTerm;
   EXPECT_EQ(DinosaurDatabase::GetNurturingBadge(Dino("Orv_M102")), Badge::Easy);
   popup->QuitGame();
   popup->QuitGame();

@@ -32,6 +32,7 @@
 #include "platform/engine/input.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/games/orvinet/tap_timing.h"
 #include "tests/screens/collection/collection_fixture.h"
 #include "tests/support/ingest_server.h"
 #include "core/analytics/analytics.h"
@@ -121,17 +122,8 @@ class OrvinetFlowTest : public CollectionTest {
   // The end's tap timing: a tap as the marker enters the zone (a wrong one, landing as it
   // leaves, is tried again), until the marker stops on the capture.
   static bool TapInTheZone() {
-    auto entering = [] {
-      auto* moving = engine::GameObject::FindObjectOfType<orvinet::MovingOrvinet>();
-      auto* click = moving ? moving->GetComponent<orvinet::ClickHandler>() : nullptr;
-      if (!click || !moving->_IsInit()) return false;
-      float x = moving->GetComponent<engine::ui::RectTransform>()->localPosition().x;
-      const auto& zone = click->_ValideArea();
-      float entry = moving->_IsForward() ? zone.Min : zone.Max;
-      return zone.Min <= x && x <= zone.Max && std::fabs(x - entry) < (zone.Max - zone.Min) / 2;
-    };
     for (int attempt = 0; attempt < 5; ++attempt) {
-      if (StepUntil(entering, 600) < 0) return false;
+      if (StepUntil(orvinet::testing::MarkerEntersTheZone, 600) < 0) return false;
       engine::Touch t;
       t.position = {500, 300};
       t.phase = engine::TouchPhase::Began;

@@ -2,10 +2,13 @@
 // placement on the ground and the obstacle remover.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -310,6 +313,47 @@ TEST_F(DressedWorldTest, WithoutDecorationsOneSeedPlacesTheSameObstacles) {
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, placement(5));
   EXPECT_NE(first, placement(6));
+}
+
+// One seed lays one world whether the chunks' workers finish together or one by one over
+// many frames, and whatever the app's shared random source holds: obstacles, decorations
+// and the eggs' route through the branches.
+TEST_F(DressedWorldTest, OneSeedLaysTheSameWorldWhateverTheWorkersTiming) {
+  using Placement = std::vector<std::tuple<std::string, float, float, float, float>>;
+  auto generate = [this](bool waitForWorkers, std::uint32_t sharedRandom) {
+    engine::Random::InitState(sharedRandom);
+    Dress(0.3f);
+    _eggs->_spawnInBranches = true;
+    _eggs->_singlePath = true;
+    _eggs->_randomPath = true;
+    _eggs->_orvinetData._numberOfCollectibles = 12;
+    _eggs->_collectiblePrefab = {"Egg", [](GameObject& o) { o.AddComponent<OrvinetCollectible>(); }};
+    _paths->_approxBranchQte = 4;
+    bool over = false;
+    _generator->Initialize(9, [&over] { over = true; });
+    for (int frame = 0; frame < 2000 && !over; ++frame) {
+      if (waitForWorkers) _requester->WaitForWorkers();
+      Step();
+    }
+    EXPECT_TRUE(over);
+    Placement out;
+    auto add = [&out](const char* kind, engine::Transform* t) {
+      Vector3 p = t->position();
+      out.emplace_back(kind, p.x, p.y, p.z, t->eulerAngles().y);
+    };
+    for (Obstacle* o : PlacedObstacles()) add("obstacle", o->transform());
+    for (auto* d : _world->GetComponentsInChildren<Decoration>()) add("decoration", d->transform());
+    for (const auto& egg : _eggs->_collectibles()) add("egg", egg->transform());
+    engine::Object::DestroyImmediate(_world);
+    engine::Object::DestroyImmediate(_obstacleTypes->gameObject());
+    engine::Object::DestroyImmediate(_decorationTypes->gameObject());
+    return out;
+  };
+  const Placement together = generate(true, 1);
+  ASSERT_FALSE(together.empty());
+  EXPECT_TRUE(std::any_of(together.begin(), together.end(), [](const auto& p) { return std::get<0>(p) == "egg"; }));
+  EXPECT_EQ(together, generate(false, 2));
+  EXPECT_EQ(together, generate(false, 3));
 }
 
 TEST_F(DressedWorldTest, UnderWaterTheSeaFloorStaysBare) {

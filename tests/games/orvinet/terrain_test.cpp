@@ -190,7 +190,7 @@ TEST_F(WorldGenerationTest, TheWorldIsReadyOnlyOnceEveryChunkStandsWithItsTrail)
     EXPECT_EQ(mesh->vertexCount(), 321);
     EXPECT_EQ(chunk->GetComponent<engine::MeshCollider>()->sharedMesh(), mesh);
     // Chunks of the trail's neighbourhood show their window's texture; the others none.
-    auto* material = chunk->GetComponent<engine::MeshRenderer>()->material();
+    auto* material = chunk->GetComponent<engine::render::MeshRenderer>()->material();
     auto trail = _paths->TryGetPathChunk(Vector2(static_cast<float>(key.first), static_cast<float>(key.second)));
     EXPECT_EQ(chunk->_pathChunk(), trail);
     EXPECT_EQ(material->HasTexture(TerrainChunk::PathTexture), trail != nullptr);

@@ -174,6 +174,20 @@ TEST_F(TruckTest, DrivingIntoAnObstacleCostsEnergyOnceAndADecorationNothing) {
   EXPECT_NEAR(_energy->_energy(), before - drained - 2, 0.05f);
 }
 
+TEST_F(TruckTest, DrivingItselfAfterAPauseItNearsTheTopSpeedOfItsRampedCurve) {
+  // A pause leaves the steered wheels on the hand brake; the drive wheels still pull the
+  // truck well past walking pace, toward the x2 curve's zero at 26 units/s.
+  _manager->_paused = true;
+  Step(5);
+  _manager->_paused = false;
+  _input->SetThrottle(0);
+  Step(240);  // 8 s
+  EXPECT_GT(Speed(), 15.f);
+  Step(120);
+  EXPECT_GT(Speed(), 19.f);
+  EXPECT_LT(Speed(), 26.f);
+}
+
 }  // namespace
 }  // namespace ca::zepho::orvinet
 

@@ -31,7 +31,7 @@ void WorldTest::BuildWorld(int anchors, bool branches, float farClip,
   _terrain->_prefab = {"TerrainChunk", [material, dressChunk](engine::GameObject& o) {
                          o.SetLayer(kGroundLayer);
                          o.AddComponent<engine::MeshFilter>();
-                         o.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+                         o.AddComponent<engine::render::MeshRenderer>()->SetSharedMaterial(material);
                          o.AddComponent<engine::MeshCollider>();
                          o.AddComponent<TerrainChunk>();
                          if (dressChunk) dressChunk(o);

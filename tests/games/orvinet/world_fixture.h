@@ -39,7 +39,7 @@ class WorldTest : public kuvo::testing::EngineTest {
   TruckOrvinet* _truck = nullptr;
   engine::Camera* _camera = nullptr;
   ThreadedDataRequester* _requester = nullptr;
-  std::shared_ptr<engine::Material> _terrainMaterial = std::make_shared<engine::Material>("Terrain");
+  std::shared_ptr<engine::render::Material> _terrainMaterial = std::make_shared<engine::render::Material>("Terrain");
   int _generationOverCalls = 0;
   int _completedAtGenerationOver = -1;
 };

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/world/material.h"
+#include "platform/render/renderer.h"
 #include "platform/world/perlin_noise.h"
 #include "platform/world/seeded_random.h"
 #include "platform/texture/texture2d.h"
@@ -81,10 +81,12 @@ TEST(TextureTest, PixelsFollowTheFormatAndWrapMode) {
   EXPECT_THROW(Texture2D(0, 3), std::invalid_argument);
 }
 
+// The world's renderers are the render stand-in's: a texture with pixels is a material
+// property like any other, and a renderer's change stays on its own copy.
 TEST(MaterialTest, ARendererChangesOnlyItsOwnCopy) {
-  auto shared = std::make_shared<Material>("Terrain");
+  auto shared = std::make_shared<render::Material>("Terrain");
   shared->SetFloat("_Glossiness", 0.25f);
-  MeshRenderer a, b;
+  render::MeshRenderer a, b;
   a.SetSharedMaterial(shared);
   b.SetSharedMaterial(shared);
   auto texture = std::make_shared<Texture2D>(2, 2);
