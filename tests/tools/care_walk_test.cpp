@@ -1,15 +1,12 @@
 // The care game played from the app host's prompt, as a person at the prompt plays it: a
 // dinosaur card's care shortcut, the instructions, then the run, reading `care` for the
 // markers, options and objects and acting on them with `tap`, `hold` and `drag`.
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/catalogue/dinosaur.h"
 #include "core/catalogue/dinosaur_database.h"
 #include "core/catalogue/serie.h"
-#include "framework/ui/ui.h"
-#include "framework/ui/window_layers.h"
 #include "core/audio/playlist_helper.h"
 #include "games/nurturing/mission_basic.h"
 #include "games/nurturing/mission_food.h"
@@ -17,8 +14,8 @@
 #include "games/nurturing/nurturing_cam.h"
 #include "platform/audio/audio_manager.h"
 #include "framework/mobile/device_orientation.h"
-#include "platform/device/screen.h"
 #include "tests/tools/app_host_fixture.h"
+#include "tests/tools/game_players.h"
 
 namespace kuvo::testing {
 namespace {
@@ -37,27 +34,13 @@ std::vector<std::string> Then(std::vector<std::string> script, const std::vector
   return script;
 }
 
-// "... at X Y" of a `care` line; false when the point is not reachable.
-bool PointOf(const std::string& line, double& x, double& y) {
-  auto at = line.rfind(" at ");
-  if (at == std::string::npos) return false;
-  std::istringstream in(line.substr(at + 4));
-  return static_cast<bool>(in >> x >> y);
-}
-
-std::string Point(double x, double y) { return std::to_string(x) + " " + std::to_string(y); }
-
 class CareWalkTest : public AppHostFixture {
  protected:
-  // The host's options with the test's commands: `play-care` plays the run to its end the
-  // way the README tells a person to, one look at `care` and one action at a time; `badge`
-  // and `orientation` say what is stored and shown.
+  // The host's options with the players' commands (`play-care` plays the run to its end the
+  // way the README tells a person to); `badge` and `orientation` say what is stored and shown.
   HostOptions CareOptions(const std::vector<std::string>& script) {
     return Options(script, [](Console& console) {
-      console.Register("play-care", "", [&console](const std::vector<std::string>&, std::ostream& out) {
-        for (int turn = 0; turn < 60 && PlayTurn(console, out); ++turn) {
-        }
-      });
+      players::Register(console);
       console.Register("badge", "", [](const std::vector<std::string>&, std::ostream& out) {
         ca::zepho::DinosaurOrvinet* dino = nullptr;
         if (auto* serie = DinosaurDatabase::_orvinet)
@@ -85,64 +68,6 @@ class CareWalkTest : public AppHostFixture {
         out << "orientation " << (portrait ? "portrait" : "landscape") << "\n";
       });
     });
-  }
-
-  // One action of the player; false once no run goes on.
-  static bool PlayTurn(Console& console, std::ostream& out) {
-    std::ostringstream seen;
-    console.Execute("care", seen);
-    out << seen.str();
-    std::istringstream lines(seen.str());
-    std::string line, mission;
-    bool selected = false;
-    std::vector<std::string> markers, objects, bodies;
-    while (std::getline(lines, line)) {
-      if (line.find("no care game runs") != std::string::npos) return false;
-      if (line.rfind("  marker ", 0) == 0) markers.push_back(line);
-      if (line.rfind("  object ", 0) == 0) objects.push_back(line);
-      if (line.rfind("  body ", 0) == 0) bodies.push_back(line);
-      if (line.rfind("  mission ", 0) == 0) {
-        mission = line.substr(10, line.find(':') - 10);
-        selected = line.find("(selected)") != std::string::npos;
-      }
-    }
-    if (ca::zepho::ui::UI::GetWindow(ca::zepho::ui::WindowLayers::Popup)) return false;
-    double x = 0, y = 0;
-    auto run = [&](const std::string& command) { console.Execute(command, out); };
-    if (!mission.empty() && !selected) {
-      if (mission == "MissionClean") run("tap Tools/Clean");
-      if (mission == "MissionDisinfect") run("tap Tools/Disinfect");
-      if (mission == "MissionShard") run("tap Tools/Shard");
-      if (mission == "MissionFood") run("tap Foods/Meat(Clone)");
-      if (mission == "MissionHabitat") run("tap Habitats/Paddock_Forest");
-    } else if (!objects.empty()) {
-      const std::string& o = objects.front();
-      if (!PointOf(o, x, y)) return false;
-      if (o.find("object Dirt") == 2) run("tap " + Point(x, y));
-      if (o.find("object Wound") == 2) run("hold " + Point(x, y) + " 1.2");
-      if (o.find("object Shard") == 2) {
-        double w = engine::device::Screen::width();
-        run("drag " + Point(x, y) + " " + Point(x + 0.14 * w, y) + " 0.3");
-      }
-    } else if (!bodies.empty()) {
-      if (!PointOf(bodies.front(), x, y)) return false;
-      run("tap " + Point(x, y));
-    } else if (mission.empty()) {
-      bool tapped = false;
-      for (const auto& m : markers)
-        if (PointOf(m, x, y)) {
-          run("tap " + Point(x, y));
-          tapped = true;
-          break;
-        }
-      // A marker on the far side: the camera turns with a finger across the room.
-      if (!tapped && !markers.empty()) {
-        double w = engine::device::Screen::width(), h = engine::device::Screen::height();
-        run("drag " + Point(0.3 * w, 0.5 * h) + " " + Point(0.6 * w, 0.5 * h) + " 0.5");
-      }
-    }
-    run("wait 1.5");
-    return true;
   }
 };
 
