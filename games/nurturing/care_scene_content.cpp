@@ -55,30 +55,19 @@ using ui::templates::AddLocalizedText;
 using ui::templates::AddRect;
 using ui::templates::AddText;
 using ui::templates::MakeWindowRoot;
+using ui::templates::Child;
+using ui::templates::PaddockKey;
 using ui::templates::Place;
 
 namespace {
 
 constexpr int kMissionObjectLayer = 20;
-const char* const kPaddocks[] = {"Paddock_Canyon", "Paddock_Forest", "Paddock_Swamp", "Paddock_Volcano"};
-
-std::string PaddockKey(const std::string& name) { return "catalogue/paddocks/" + name; }
-
-GameObject* Child(GameObject& parent, const std::string& name, Vector3 at = Vector3::zero()) {
-  auto* child = GameObject::Create(name, parent.transform());
-  child->transform()->SetLocalPosition(at);
-  return child;
-}
 
 // ---- the way in ----
 
 void BuildSetup(GameObject& root) {
-  auto* w = MakeWindowRoot<SetupNurturing>(root, {WindowLayers::Background, Window::BackBehaviour::Custom, false, false});
-  AddImage(root, "Background", Place::Fill());
-  w->_mainSceneRef = engine::content::AssetReference(ui::screens::MAIN_SCENE.guid);
-  w->_loading = WindowReference(addresses::LOADING.guid);
-  w->_instructions = WindowReference(addresses::INSTRUCTIONS.guid);
-  w->_dinoSelection = WindowReference(addresses::PICKER.guid);
+  auto* w = ui::templates::BuildGameSetup<SetupNurturing>(root, addresses::LOADING, addresses::INSTRUCTIONS,
+                                                          addresses::PICKER);
   w->_labSceneRef = engine::content::AssetReference(addresses::CARE_SCENE.guid);
 }
 
@@ -274,7 +263,7 @@ void BuildHabitatWindow(GameObject& root) {
   auto* w = MakeWindowRoot<HabitatWindow>(root, {WindowLayers::Middleground, Window::BackBehaviour::Custom, false, false});
   GameObject* bar = AddRect(root, "Habitats", Place::Fill());
   float x = 0.3f;
-  for (const char* paddock : kPaddocks) {
+  for (const char* paddock : ui::templates::kGamePaddocks) {
     auto* button = AddOption<HabitatButton>(*bar, paddock, x);
     button->_paddocks.emplace_back(PaddockKey(paddock));
     x += 0.14f;
@@ -450,7 +439,7 @@ void BuildCareRoom(engine::Scene&) {
   doors->_postProcessVolume = post;
   doors->_volumetricLightBeam = Child(*world, "Beam", {0, 4, -8})->AddComponent<engine::render::Light>();
   doors->_habitatCam = habitat;
-  for (const char* paddock : kPaddocks) {
+  for (const char* paddock : ui::templates::kGamePaddocks) {
     doors->_paddocks.emplace_back(PaddockKey(paddock));
     doors->_outsideTextures.push_back(std::make_shared<engine::render::Texture>());
   }

@@ -60,6 +60,8 @@ using ui::templates::AddRect;
 using ui::templates::AddText;
 using ui::templates::Bind;
 using ui::templates::MakeWindowRoot;
+using ui::templates::Child;
+using ui::templates::PaddockKey;
 using ui::templates::Place;
 
 namespace {
@@ -67,29 +69,17 @@ namespace {
 constexpr int kGroundLayer = 11;
 constexpr int kObstacleLayer = 12;
 constexpr int kEggLayer = 13;
-const char* const kPaddocks[] = {"Paddock_Canyon", "Paddock_Forest", "Paddock_Swamp", "Paddock_Volcano"};
 // Dinosaurs of this paddock are met under water; they drive in the jungle's scene.
 constexpr const char* kUnderwaterPaddock = "Paddock_Swamp";
 constexpr const char* kJunglePaddock = "Paddock_Forest";
 
-std::string PaddockKey(const std::string& name) { return "catalogue/paddocks/" + name; }
-
-GameObject* Child(GameObject& parent, const std::string& name, Vector3 at = Vector3::zero()) {
-  auto* child = GameObject::Create(name, parent.transform());
-  child->transform()->SetLocalPosition(at);
-  return child;
-}
 
 // ---- the way in ----
 
 void BuildSetup(GameObject& root) {
-  auto* w = MakeWindowRoot<SetupOrvinet>(root, {WindowLayers::Background, Window::BackBehaviour::Custom, false, false});
-  AddImage(root, "Background", Place::Fill());
-  w->_mainSceneRef = engine::content::AssetReference(ui::screens::MAIN_SCENE.guid);
-  w->_loading = WindowReference(addresses::LOADING.guid);
-  w->_instructions = WindowReference(addresses::INSTRUCTIONS.guid);
-  w->_dinoSelection = WindowReference(addresses::PICKER.guid);
-  for (const char* paddock : kPaddocks) w->_paddocks.emplace_back(PaddockKey(paddock));
+  auto* w = ui::templates::BuildGameSetup<SetupOrvinet>(root, addresses::LOADING, addresses::INSTRUCTIONS,
+                                                        addresses::PICKER);
+  for (const char* paddock : ui::templates::kGamePaddocks) w->_paddocks.emplace_back(PaddockKey(paddock));
   w->_underwaterPaddock = AssetLink<Paddock>(PaddockKey(kUnderwaterPaddock));
   w->_junglePaddock = AssetLink<Paddock>(PaddockKey(kJunglePaddock));
   // The testers' launcher, shown only where the debug panels are.
