@@ -117,6 +117,32 @@ TEST_F(DinoWindowTest, BackGoesToTheCollectionThroughTheMainScene) {
   EXPECT_FALSE(hud->Blocked());
 }
 
+// The loading window the card opened may be gone before the main scene is in: the card's
+// leaving goes on without it.
+TEST_F(DinoWindowTest, LeavingGoesOnWhenTheLoadingWindowIsGoneBeforeTheSceneHasLoaded) {
+  for (bool toScan : {false, true}) {
+    SCOPED_TRACE(toScan ? "to the scan screen" : "back to the collection");
+    DinoWindowUpdated* card = OpenCard(Wild<DinosaurBase>("Wild_M201"));
+    ASSERT_NE(card, nullptr);
+    std::vector<std::string> errors;
+    int listener = engine::Debug::AddListener([&](const engine::LogEntry& e) {
+      if (e.type == engine::LogType::Error) errors.push_back(e.message);
+    });
+    TakeJournal();
+    if (toScan) card->OpenScan(); else card->BackButton();
+    for (int i = 0; i < 100 && Showing(WindowLayers::Foreground) != "BehindHUDLoading"; ++i) Step();
+    ASSERT_EQ(Showing(WindowLayers::Foreground), "BehindHUDLoading");
+    UI::CloseInstant(WindowLayers::Foreground);
+    Step(3);
+    EXPECT_TRUE(Settle());
+    engine::Debug::RemoveListener(listener);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(JournalHas(TakeJournal(), "scene:Main"));
+    EXPECT_EQ(Showing(toScan ? WindowLayers::Loading : WindowLayers::Foreground), toScan ? "ScanWindow" : "Collection");
+    EXPECT_FALSE(hud->Blocked());
+  }
+}
+
 TEST_F(DinoWindowTest, TheScanShortcutOpensTheScanScreenOverTheMainScene) {
   DinoWindowUpdated* card = OpenCard(Wild<DinosaurBase>("Wild_S202"));
   ASSERT_NE(card, nullptr);
