@@ -54,6 +54,12 @@ engine::Routine DinoWindowBase::OpenCollection() {
   WindowReference collectionRef = _collection;
   engine::content::AssetReference mainScene = _mainScene;
   engine::Ref<Window> loadingRef;
+  // A back pressed while the card is still arriving waits for its arrival to end, which
+  // unblocks the shell at its end: the shell is blocked again for the way out.
+  if (engine::Coroutine arriving = DinoSelection::Loading()) {
+    co_await arriving;
+    MenuHUD::Block();
+  }
   if (const WindowReference* loading = KuvoUIContent::GetBehindHUDLoading()) {
     co_await card_flow::OpenAndWait(loading);
     loadingRef = UI::GetWindow(WindowLayers::Foreground);

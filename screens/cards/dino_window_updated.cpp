@@ -59,6 +59,11 @@ engine::Routine DinoWindowUpdated::OpenScanRoutine() {
   engine::content::AssetReference mainScene = _mainScene;
 
   MenuHUD::Block();
+  // The card's arrival, if it has not ended, unblocks the shell at its end: wait for it.
+  if (engine::Coroutine arriving = DinoSelection::Loading()) {
+    co_await arriving;
+    MenuHUD::Block();
+  }
   if (auto* h = hud.get()) h->SetNewCurrentToggleButton(MenuHUD::HUDButton::Scan);
   co_await card_flow::OpenAndWait(ui::KuvoUIContent::GetBehindHUDLoading());
   // Held weakly: the loading window may be gone by the time the scene has loaded.
