@@ -124,6 +124,23 @@ TEST_F(TruckTest, ReverseWhileRollingForwardBrakesAndDrivesBackwards) {
   EXPECT_LT(Speed(), -0.5f);
 }
 
+TEST_F(TruckTest, GoingForwardItIsPressedDownByTwentyEightPerUnitOfSpeed) {
+  // High in the air, clear of the ground's pull on the wheels, the truck falls faster by the
+  // down force over its mass: forward it is pressed down, backward lifted.
+  auto* body = _truck->GetComponent<engine::Rigidbody>();
+  const float step = engine::Time::fixedDeltaTime();
+  for (float speed : {0.f, 10.f, -10.f}) {
+    SCOPED_TRACE(speed);
+    _vehicle->ResetTruck({0, 200, 0}, Vector3::forward());
+    body->SetVelocity({0, 0, speed});
+    FixedStep();
+    const float before = body->velocity().y;
+    FixedStep();
+    const float fall = (before - body->velocity().y) / step;
+    EXPECT_NEAR(fall, 9.81f + 28 * speed / body->mass(), 0.01f);
+  }
+}
+
 TEST_F(TruckTest, NonFiniteInputNeverReachesTheTruck) {
   _input->SetThrottle(0);
   _input->SetSteering(NAN);
