@@ -92,30 +92,48 @@ void BM_Raycasts(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycasts)->Unit(benchmark::kMicrosecond);
 
+// The field straight in Bullet: the ground and the 500 shapes as static collision objects,
+// asleep (their boxes kept, not refreshed every step), owned here, out of the world when gone.
+class BareField {
+ public:
+  explicit BareField(btCollisionWorld& world) : _world(world) {
+    Add(std::make_unique<btBoxShape>(btVector3(100, 0.5f, 100)), {0, -0.5f, 0});
+    for (int i = 0; i < kStatics; ++i) {
+      if (i % 2) {
+        Add(std::make_unique<btSphereShape>(0.6f), Spot(i));
+      } else {
+        Add(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)), Spot(i));
+      }
+    }
+  }
+  ~BareField() {
+    for (auto& o : _objects) _world.removeCollisionObject(o.get());
+  }
+
+ private:
+  void Add(std::unique_ptr<btCollisionShape> shape, Vector3 at) {
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(shape.get());
+    o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    o->forceActivationState(ISLAND_SLEEPING);
+    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+    _world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
+                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    _shapes.push_back(std::move(shape));
+    _objects.push_back(std::move(o));
+  }
+  btCollisionWorld& _world;
+  std::vector<std::unique_ptr<btCollisionShape>> _shapes;
+  std::vector<std::unique_ptr<btCollisionObject>> _objects;
+};
+
 // The same field straight in Bullet: a collision world, the same shapes, closest-hit rays.
 void BM_RaycastsBareBullet(benchmark::State& state) {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher(&config);
   btDbvtBroadphase broadphase;
   btCollisionWorld world(&dispatcher, &broadphase, &config);
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
-  std::vector<std::unique_ptr<btCollisionObject>> objects;
-  auto add = [&](std::unique_ptr<btCollisionShape> shape, Vector3 at) {
-    auto o = std::make_unique<btCollisionObject>();
-    o->setCollisionShape(shape.get());
-    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
-    world.addCollisionObject(o.get());
-    shapes.push_back(std::move(shape));
-    objects.push_back(std::move(o));
-  };
-  add(std::make_unique<btBoxShape>(btVector3(100, 0.5f, 100)), {0, -0.5f, 0});
-  for (int i = 0; i < kStatics; ++i) {
-    if (i % 2) {
-      add(std::make_unique<btSphereShape>(0.6f), Spot(i));
-    } else {
-      add(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)), Spot(i));
-    }
-  }
+  BareField field(world);
   world.updateAabbs();
   int hits = 0;
   for (auto _ : state) {
@@ -130,13 +148,12 @@ void BM_RaycastsBareBullet(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
   }
   state.counters["hits"] = hits;
-  for (auto& o : objects) world.removeCollisionObject(o.get());
 }
 BENCHMARK(BM_RaycastsBareBullet)->Unit(benchmark::kMicrosecond);
 
-// The truck's field straight in Bullet: a dynamics world, the same static shapes as static
-// collision objects (boxes kept, not refreshed every step), a 400-unit box body resting on a
-// ray vehicle with the truck's wheels, a step of 0.02 s (as BM_PhysicsStep).
+// The truck's field straight in Bullet: a dynamics world, the same static shapes, a 400-unit
+// box body resting on a ray vehicle with the truck's wheels, a step of 0.02 s (as
+// BM_PhysicsStep).
 void BM_PhysicsStepBareBullet(benchmark::State& state) {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher(&config);
@@ -145,27 +162,7 @@ void BM_PhysicsStepBareBullet(benchmark::State& state) {
   btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
   world.setGravity(btVector3(0, -9.81f, 0));
   world.setForceUpdateAllAabbs(false);
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
-  std::vector<std::unique_ptr<btCollisionObject>> statics;
-  auto fixed = [&](std::unique_ptr<btCollisionShape> shape, Vector3 at) {
-    auto o = std::make_unique<btCollisionObject>();
-    o->setCollisionShape(shape.get());
-    o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    o->forceActivationState(ISLAND_SLEEPING);
-    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
-    world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
-                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-    shapes.push_back(std::move(shape));
-    statics.push_back(std::move(o));
-  };
-  fixed(std::make_unique<btBoxShape>(btVector3(100, 0.5f, 100)), {0, -0.5f, 0});
-  for (int i = 0; i < kStatics; ++i) {
-    if (i % 2) {
-      fixed(std::make_unique<btSphereShape>(0.6f), Spot(i));
-    } else {
-      fixed(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)), Spot(i));
-    }
-  }
+  BareField field(world);
   auto box = std::make_unique<btBoxShape>(btVector3(0.8f, 0.25f, 1.4f));
   btVector3 inertia;
   box->calculateLocalInertia(400, inertia);
@@ -190,7 +187,6 @@ void BM_PhysicsStepBareBullet(benchmark::State& state) {
   for (auto _ : state) world.stepSimulation(0.02f, 0, 0.02f);
   world.removeAction(&vehicle);
   world.removeRigidBody(chassis);
-  for (auto& o : statics) world.removeCollisionObject(o.get());
 }
 BENCHMARK(BM_PhysicsStepBareBullet)->Unit(benchmark::kMicrosecond);
 
