@@ -126,13 +126,18 @@ class RunnerHelpTest : public HelpTest {
     ASSERT_EQ(ShownButtons(dialog), std::vector<std::string>{"Play"});
 
     engine::LogCapture log;
+    const MenuHUD::HUDButton saved = MenuHUD::LastOpenButton();
     ASSERT_TRUE(Press(dialog, "Panel/Buttons/Button0", false));
     EXPECT_TRUE(hud->Blocked());
     ASSERT_TRUE(Settle(false));
     for (int i = 0; i < 60 && engine::SceneManager::GetActiveScene()->name() != scene; ++i) Step();
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), scene);
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "runner game did not load"));
-    EXPECT_EQ(MenuHUD::LastOpenButton(), MenuHUD::HUDButton::Games);
+    // Games shows while the game runs; the section saved before stays saved, so that leaving
+    // the game returns to it.
+    EXPECT_EQ(hud->CurrentToggledButton(), hud->Button(MenuHUD::HUDButton::Games));
+    EXPECT_NE(saved, MenuHUD::HUDButton::Games);
+    EXPECT_EQ(MenuHUD::LastOpenButton(), saved);
     EXPECT_EQ(ca::zepho::Analytics::_gameStr, "new");
   }
 };
