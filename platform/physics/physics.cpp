@@ -739,9 +739,24 @@ void PhysicsWorld::ApplyWheels() {
       WheelCollider* w = v.wheels[i];
       int index = static_cast<int>(i);
       float radius = std::max(w->_radius, 1e-3f);
-      v.vehicle->applyEngineForce(kEngineSign * w->_motorTorque / radius, index);
+      float drive = w->_motorTorque / radius;
+      float brake = w->_brakeTorque / radius;
+      const float dt = Time::fixedDeltaTime();
+      if (drive != 0 && brake > 0) {
+        // The vehicle model drops a driven wheel's brake: it is taken into the drive instead,
+        // against the wheel's rolling, never more than would stop the wheel's share of the body.
+        const btWheelInfo& info = v.vehicle->getWheelInfo(index);
+        btRigidBody* body = b.body.get();
+        btVector3 at = info.m_raycastInfo.m_hardPointWS - body->getCenterOfMassPosition();
+        float rolling = static_cast<float>(v.vehicle->getForwardVector().dot(body->getVelocityInLocalPoint(at)));
+        float share = b.rigidbody->_mass / static_cast<float>(v.wheels.size());
+        float stop = dt > 0 ? std::fabs(rolling) * share / dt : 0.f;
+        drive -= std::copysign(std::min(brake, stop), rolling);
+        brake = 0;
+      }
+      v.vehicle->applyEngineForce(kEngineSign * drive, index);
       // Brake torque held over the step, as the impulse the tyre may take against rolling.
-      v.vehicle->setBrake(w->_brakeTorque / radius * Time::fixedDeltaTime(), index);
+      v.vehicle->setBrake(brake * dt, index);
       v.vehicle->setSteeringValue(kSteerSign * w->_steerAngle * Mathf::Deg2Rad, index);
     }
   }

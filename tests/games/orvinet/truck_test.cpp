@@ -124,6 +124,28 @@ TEST_F(TruckTest, ReverseWhileRollingForwardBrakesAndDrivesBackwards) {
   EXPECT_LT(Speed(), -0.5f);
 }
 
+TEST_F(TruckTest, TheBrakesAgainstTheThrottleSlowTheTruckBeyondItsReverseDrive) {
+  // From 10 units/s forward, a third of a second of full reverse: with the rear brakes' 80
+  // the truck loses 2 x 80 / 0.35 / 400 units/s per second more than on its reverse drive
+  // alone.
+  auto slowing = [this](float brakeForce) {
+    _vehicle->_brakeForce = brakeForce;
+    _vehicle->ResetTruck({0, 0.15f, 0}, Vector3::forward());
+    _input->SetThrottle(1);
+    Step(15);
+    _truck->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 10});
+    _input->SetThrottle(-1);
+    Step(1, 0.02);
+    const float before = Speed();
+    for (int i = 0; i < 15; ++i) FixedStep();
+    return (before - Speed()) / (15 * 0.02f);
+  };
+  const float drive = slowing(0);
+  const float braked = slowing(80);
+  const auto* wheel = _vehicle->_driveWheel[0].get();
+  EXPECT_NEAR(braked - drive, 2 * 80 / wheel->radius() / 400, 0.15f);
+}
+
 TEST_F(TruckTest, GoingForwardItIsPressedDownByTwentyEightPerUnitOfSpeed) {
   // High in the air, clear of the ground's pull on the wheels, the truck falls faster by the
   // down force over its mass: forward it is pressed down, backward lifted.
