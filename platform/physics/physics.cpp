@@ -716,9 +716,8 @@ void PhysicsWorld::RebuildVehicle(Body& b) {
     // stiffness: its force would be zero that weight's give below the target. The ray stops
     // at the bottom of the travel (the raycaster clips it) and the wheel may rise to its top.
     float target = w->_suspensionDistance * (1.f - std::clamp(w->_spring.targetPosition, 0.f, 1.f));
-    float give = w->_spring.spring > 0 ? chassisMass * std::fabs(static_cast<float>(world->getGravity().y())) /
-                                             static_cast<float>(mine.size()) / w->_spring.spring
-                                       : 0.f;
+    const float weight = r->_useGravity ? chassisMass * std::fabs(static_cast<float>(world->getGravity().y())) : 0.f;
+    float give = w->_spring.spring > 0 ? weight / static_cast<float>(mine.size()) / w->_spring.spring : 0.f;
     float rest = target + std::min(give, 100.f);
     tuning.m_maxSuspensionTravelCm = std::max(rest, 0.01f) * 100.f;
     btWheelInfo& info = v.vehicle->addWheel(connection, down, axle, rest, w->_radius, tuning, true);
@@ -1216,8 +1215,11 @@ void Physics::SetGravity(Vector3 g) {
   }
   auto& w = PhysicsWorld::Get();
   w.world->setGravity(ToBt(g));
-  for (auto& [order, b] : w.bodies)
+  for (auto& [order, b] : w.bodies) {
     if (b.rigidbody->useGravity()) b.body->setGravity(ToBt(g));
+    // Wheels hold their share of the weight at their target.
+    if (b.vehicle) w.RebuildVehicle(b);
+  }
 }
 
 void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }
