@@ -163,6 +163,29 @@ TEST_F(TruckTest, GoingForwardItIsPressedDownByTwentyEightPerUnitOfSpeed) {
   }
 }
 
+TEST_F(TruckTest, TheVisibleWheelsTakeTheirCollidersPoseOnEveryEvenFrame) {
+  auto* collider = _vehicle->_driveWheel[0].get();
+  auto* visual = collider->GetComponent<TruckWheel>();
+  visual->_localRotOffset = {0, 0, 90};
+  auto* model = visual->_model.get();
+  _input->SetThrottle(0);
+  Step(30);
+  int followed = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    Step(1);
+    Vector3 at;
+    engine::Quaternion turn;
+    collider->GetWorldPose(at, turn);
+    const bool even = engine::Time::frameCount() % 2 == 0;
+    const bool follows = (model->position() - at).magnitude() < 1e-4f;
+    EXPECT_EQ(follows, even) << engine::Time::frameCount();  // the truck moves every frame
+    if (!follows) continue;
+    ++followed;
+    EXPECT_LT(engine::Quaternion::Angle(model->rotation(), turn * engine::Quaternion::Euler(0, 0, 90)), 0.1f);
+  }
+  EXPECT_EQ(followed, 4);
+}
+
 TEST_F(TruckTest, NonFiniteInputNeverReachesTheTruck) {
   _input->SetThrottle(0);
   _input->SetSteering(NAN);
@@ -321,14 +344,14 @@ TEST_F(TruckGroundTest, DrivingItselfItNearsTheSpeedWhereItsCurvesPullMeetsTheFr
 }
 
 TEST_F(TruckGroundTest, OnATrailOfBumpsItKeepsDrivingAtSpeed) {
-  // Bumps a quarter of a wheel high every 2 units: the springs take them; the truck is not
-  // held back to a walk.
+  // Bumps 0.2 high (over half a wheel's radius) every 2 units: the springs take them and the
+  // truck keeps well past a walk, as on the generated trail.
   Bumps(0.2f, 2.f);
   auto* truck = Drive();
   Step(30 * 12);
   float z = truck->transform()->position().z;
-  EXPECT_GT(z, 70.f);
-  EXPECT_GT(truck->_speed(), 6.f);
+  EXPECT_GT(z, 90.f);
+  EXPECT_GT(truck->_speed(), 9.f);
 }
 
 }  // namespace
