@@ -716,9 +716,8 @@ void PhysicsWorld::RebuildVehicle(Body& b) {
     // stiffness: its force would be zero that weight's give below the target. The ray stops
     // at the bottom of the travel (the raycaster clips it) and the wheel may rise to its top.
     float target = w->_suspensionDistance * (1.f - std::clamp(w->_spring.targetPosition, 0.f, 1.f));
-    float give = w->_spring.spring > 0 ? chassisMass * std::fabs(static_cast<float>(world->getGravity().y())) /
-                                             static_cast<float>(mine.size()) / w->_spring.spring
-                                       : 0.f;
+    const float weight = r->_useGravity ? chassisMass * std::fabs(static_cast<float>(world->getGravity().y())) : 0.f;
+    float give = w->_spring.spring > 0 ? weight / static_cast<float>(mine.size()) / w->_spring.spring : 0.f;
     float rest = target + std::min(give, 100.f);
     tuning.m_maxSuspensionTravelCm = std::max(rest, 0.01f) * 100.f;
     btWheelInfo& info = v.vehicle->addWheel(connection, down, axle, rest, w->_radius, tuning, true);
@@ -739,9 +738,24 @@ void PhysicsWorld::ApplyWheels() {
       WheelCollider* w = v.wheels[i];
       int index = static_cast<int>(i);
       float radius = std::max(w->_radius, 1e-3f);
-      v.vehicle->applyEngineForce(kEngineSign * w->_motorTorque / radius, index);
+      float drive = w->_motorTorque / radius;
+      float brake = w->_brakeTorque / radius;
+      const float dt = Time::fixedDeltaTime();
+      if (drive != 0 && brake > 0) {
+        // The vehicle model drops a driven wheel's brake: it is taken into the drive instead,
+        // against the wheel's rolling, never more than would stop the wheel's share of the body.
+        const btWheelInfo& info = v.vehicle->getWheelInfo(index);
+        btRigidBody* body = b.body.get();
+        btVector3 at = info.m_raycastInfo.m_hardPointWS - body->getCenterOfMassPosition();
+        float rolling = static_cast<float>(v.vehicle->getForwardVector().dot(body->getVelocityInLocalPoint(at)));
+        float share = b.rigidbody->_mass / static_cast<float>(v.wheels.size());
+        float stop = dt > 0 ? std::fabs(rolling) * share / dt : 0.f;
+        drive -= std::copysign(std::min(brake, stop), rolling);
+        brake = 0;
+      }
+      v.vehicle->applyEngineForce(kEngineSign * drive, index);
       // Brake torque held over the step, as the impulse the tyre may take against rolling.
-      v.vehicle->setBrake(w->_brakeTorque / radius * Time::fixedDeltaTime(), index);
+      v.vehicle->setBrake(brake * dt, index);
       v.vehicle->setSteeringValue(kSteerSign * w->_steerAngle * Mathf::Deg2Rad, index);
     }
   }
@@ -1201,8 +1215,11 @@ void Physics::SetGravity(Vector3 g) {
   }
   auto& w = PhysicsWorld::Get();
   w.world->setGravity(ToBt(g));
-  for (auto& [order, b] : w.bodies)
+  for (auto& [order, b] : w.bodies) {
     if (b.rigidbody->useGravity()) b.body->setGravity(ToBt(g));
+    // Wheels hold their share of the weight at their target.
+    if (b.vehicle) w.RebuildVehicle(b);
+  }
 }
 
 void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }

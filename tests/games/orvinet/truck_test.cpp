@@ -124,6 +124,28 @@ TEST_F(TruckTest, ReverseWhileRollingForwardBrakesAndDrivesBackwards) {
   EXPECT_LT(Speed(), -0.5f);
 }
 
+TEST_F(TruckTest, TheBrakesAgainstTheThrottleSlowTheTruckBeyondItsReverseDrive) {
+  // From 10 units/s forward, a third of a second of full reverse: with the rear brakes' 80
+  // the truck loses 2 x 80 / 0.35 / 400 units/s per second more than on its reverse drive
+  // alone.
+  auto slowing = [this](float brakeForce) {
+    _vehicle->_brakeForce = brakeForce;
+    _vehicle->ResetTruck({0, 0.15f, 0}, Vector3::forward());
+    _input->SetThrottle(1);
+    Step(15);
+    _truck->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 10});
+    _input->SetThrottle(-1);
+    Step(1, 0.02);
+    const float before = Speed();
+    for (int i = 0; i < 15; ++i) FixedStep();
+    return (before - Speed()) / (15 * 0.02f);
+  };
+  const float drive = slowing(0);
+  const float braked = slowing(80);
+  const auto* wheel = _vehicle->_driveWheel[0].get();
+  EXPECT_NEAR(braked - drive, 2 * 80 / wheel->radius() / 400, 0.15f);
+}
+
 TEST_F(TruckTest, GoingForwardItIsPressedDownByTwentyEightPerUnitOfSpeed) {
   // High in the air, clear of the ground's pull on the wheels, the truck falls faster by the
   // down force over its mass: forward it is pressed down, backward lifted.
@@ -139,6 +161,29 @@ TEST_F(TruckTest, GoingForwardItIsPressedDownByTwentyEightPerUnitOfSpeed) {
     const float fall = (before - body->velocity().y) / step;
     EXPECT_NEAR(fall, 9.81f + 28 * speed / body->mass(), 0.01f);
   }
+}
+
+TEST_F(TruckTest, TheVisibleWheelsTakeTheirCollidersPoseOnEveryEvenFrame) {
+  auto* collider = _vehicle->_driveWheel[0].get();
+  auto* visual = collider->GetComponent<TruckWheel>();
+  visual->_localRotOffset = {0, 0, 90};
+  auto* model = visual->_model.get();
+  _input->SetThrottle(0);
+  Step(30);
+  int followed = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    Step(1);
+    Vector3 at;
+    engine::Quaternion turn;
+    collider->GetWorldPose(at, turn);
+    const bool even = engine::Time::frameCount() % 2 == 0;
+    const bool follows = (model->position() - at).magnitude() < 1e-4f;
+    EXPECT_EQ(follows, even) << engine::Time::frameCount();  // the truck moves every frame
+    if (!follows) continue;
+    ++followed;
+    EXPECT_LT(engine::Quaternion::Angle(model->rotation(), turn * engine::Quaternion::Euler(0, 0, 90)), 0.1f);
+  }
+  EXPECT_EQ(followed, 4);
 }
 
 TEST_F(TruckTest, NonFiniteInputNeverReachesTheTruck) {
@@ -299,14 +344,14 @@ TEST_F(TruckGroundTest, DrivingItselfItNearsTheSpeedWhereItsCurvesPullMeetsTheFr
 }
 
 TEST_F(TruckGroundTest, OnATrailOfBumpsItKeepsDrivingAtSpeed) {
-  // Bumps a quarter of a wheel high every 2 units: the springs take them; the truck is not
-  // held back to a walk.
+  // Bumps 0.2 high (over half a wheel's radius) every 2 units: the springs take them and the
+  // truck keeps well past a walk, as on the generated trail.
   Bumps(0.2f, 2.f);
   auto* truck = Drive();
   Step(30 * 12);
   float z = truck->transform()->position().z;
-  EXPECT_GT(z, 70.f);
-  EXPECT_GT(truck->_speed(), 6.f);
+  EXPECT_GT(z, 90.f);
+  EXPECT_GT(truck->_speed(), 9.f);
 }
 
 }  // namespace

@@ -219,6 +219,7 @@ TEST_F(BodiesTest, WheelsRestAtTheirSpringsTargetWhateverTheStiffness) {
       {35000, 0.2f, 0.84f},  // 0.24 below its top
   };
   float x = 0;
+  std::vector<Cart> carts;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.spring);
     Cart cart = MakeCart({x += 10, 0.9f, 0});
@@ -226,7 +227,14 @@ TEST_F(BodiesTest, WheelsRestAtTheirSpringsTargetWhateverTheStiffness) {
     Step(60);
     EXPECT_NEAR(cart.body->transform()->position().y, c.height, 0.01f);
     for (auto* w : cart.wheels) EXPECT_TRUE(w->isGrounded());
+    carts.push_back(cart);
   }
+  // Under another gravity too.
+  Physics::SetGravity({0, -4.9f, 0});
+  Step(90);
+  for (size_t i = 0; i < carts.size(); ++i)
+    EXPECT_NEAR(carts[i].body->transform()->position().y, cases[i].height, 0.01f) << i;
+  Physics::SetGravity({0, -9.81f, 0});
 }
 
 TEST_F(BodiesTest, RaysOnMeshesGiveTheTriangleAndTheBarycentricPoint) {
