@@ -15,7 +15,6 @@
 #include "platform/audio/audio_manager.h"
 #include "framework/mobile/device_orientation.h"
 #include "tests/tools/app_host_fixture.h"
-#include "tests/tools/game_players.h"
 
 namespace kuvo::testing {
 namespace {
@@ -36,11 +35,10 @@ std::vector<std::string> Then(std::vector<std::string> script, const std::vector
 
 class CareWalkTest : public AppHostFixture {
  protected:
-  // The host's options with the players' commands (`play-care` plays the run to its end the
-  // way the README tells a person to); `badge` and `orientation` say what is stored and shown.
+  // The host's options (its `play-care` plays the run to its end the way the README tells a
+  // person to); `badge` and `orientation` say what is stored and shown.
   HostOptions CareOptions(const std::vector<std::string>& script) {
     return Options(script, [](Console& console) {
-      players::Register(console);
       console.Register("badge", "", [](const std::vector<std::string>&, std::ostream& out) {
         ca::zepho::DinosaurOrvinet* dino = nullptr;
         if (auto* serie = DinosaurDatabase::_orvinet)
@@ -80,7 +78,7 @@ TEST_F(CareWalkTest, ARunToAWinStoresTheNextBadgeAndQuitLeadsBackToAUsableMenu) 
   EXPECT_TRUE(InOrder(out, {"[Popup] NurturingStart", "badge 0", "orientation landscape", "tapped", "marker",
                             "care: time", "missions 3/3", "[Popup] NurturingEndPopup", "Popup: NurturingEndPopup",
                             "badge 1", "tapped", "orientation portrait", "Foreground: GamesWindow", "HUD: MenuHUD",
-                            "shown: Collection"}))
+                            "\nshown: Collection"}))
       << out;
   // Every sound the game asks for exists, and the walk's cleaning, healing, feeding and
   // door opening were heard.
@@ -100,7 +98,7 @@ TEST_F(CareWalkTest, ARunOutOfTimeStoresNothingAndQuitLeadsBackToAUsableMenu) {
                                                             "windows", "tap Footer/Collection", "await Collection 30", "quit"})));
   EXPECT_TRUE(InOrder(out, {"[Popup] NurturingStart", "tapped", "[Popup] NurturingEndPopup", "care: time 0:00",
                             "Popup: NurturingEndPopup", "badge 0", "tapped", "orientation portrait",
-                            "Foreground: GamesWindow", "shown: Collection"}))
+                            "Foreground: GamesWindow", "\nshown: Collection"}))
       << out;
   std::string again = Run(CareOptions({"badge", "quit"}));
   EXPECT_TRUE(InOrder(again, {"kuvo: in the app", "badge 0"})) << again;
