@@ -49,6 +49,7 @@ void Input::SetTouches(std::vector<Touch> t) {
   S().nextTouches = std::move(t);
   S().touchesPending = true;
 }
+const std::vector<Touch>* Input::pendingTouches() { return S().touchesPending ? &S().nextTouches : nullptr; }
 void Input::SetMouse(Vector2 p, bool held) {
   S().nextMouse = p;
   S().nextMouseHeld = held;

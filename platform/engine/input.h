@@ -40,6 +40,8 @@ class Input {
   static void PressKey(KeyCode key);
   static void HoldKey(KeyCode key, bool held);
   static void SetTouches(std::vector<Touch> touches);  // current from the next frame on
+  // The touches set for the next frame; none when the next frame goes on from this one's.
+  static const std::vector<Touch>* pendingTouches();
   static void SetMouse(Vector2 position, bool leftButtonHeld);
 
   static void BeginFrame();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/dinosaur.h"
 #include "core/catalogue/dinosaur_database.h"
 #include "core/progress/game_progress.h"
 #include "tests/support/content_host.h"
@@ -51,7 +52,17 @@ class AcceptanceWalkTest : public AppHostFixture {
         for (const auto& [theme, record] : GameProgress::_soundScapeRecord()) presses += static_cast<int>(record.size());
         int cages = 0;
         for (const auto& [id, cage] : GameProgress::GetCagesData()) cages += cage._unlock;
-        out << "kept: unlocked" << unlocked << ", tutorial " << (GameProgress::_IsRunnerTutorialDone() ? "done" : "not done")
+        // The care badges and truck trophies won, by dinosaur.
+        std::string won;
+        if (auto* serie = ca::zepho::DinosaurDatabase::_orvinet)
+          for (auto* d : serie->_dinosaurs2())
+            if (auto* dino = dynamic_cast<ca::zepho::DinosaurOrvinet*>(d)) {
+              int badge = static_cast<int>(ca::zepho::DinosaurDatabase::GetNurturingBadge(dino));
+              int trophy = static_cast<int>(ca::zepho::DinosaurDatabase::GetOrvinetTrophy(dino));
+              if (badge > 0) won += " " + dino->name() + " badge " + std::to_string(badge);
+              if (trophy > 0) won += " " + dino->name() + " trophy " + std::to_string(trophy);
+            }
+        out << "kept: unlocked" << unlocked << ", won" << won << ", tutorial " << (GameProgress::_IsRunnerTutorialDone() ? "done" : "not done")
             << ", tokens " << GameProgress::GetCurrency() << ", cages " << cages << ", recorded presses " << presses
             << "\n";
       });
@@ -61,9 +72,7 @@ class AcceptanceWalkTest : public AppHostFixture {
   std::unique_ptr<ContentHost> _host;
 };
 
-// Disabled: under a loaded machine the walk sometimes stalls at the runner after the truck
-// game (the await for the tutorial never sees it) and runs into the test time-out.
-TEST_F(AcceptanceWalkTest, DISABLED_TheWholeAppWalkedFromAnEmptyDataFolderThenARestartKeepsEverything) {
+TEST_F(AcceptanceWalkTest, TheWholeAppWalkedFromAnEmptyDataFolderThenARestartKeepsEverything) {
   std::vector<std::string> script = WalkScript();
   ASSERT_GT(script.size(), 50u);
   script.insert(script.end() - 1, "kept");
@@ -77,18 +86,30 @@ TEST_F(AcceptanceWalkTest, DISABLED_TheWholeAppWalkedFromAnEmptyDataFolderThenAR
                             "[Foreground] Wishlist", "[Foreground] Settings", "[Foreground] Languages", "Réglages",
                             "[Foreground] HelpWindow", "[Popup] WebViewWindow",
                             // video gallery
-                            "[Middleground] VideoPlayerPanel",
+                            "[Middleground] VideoPlayerPanel", "tapped", "Controls/Play",
                             // the scan's unlock
                             R"("event_name":"scan","dino_name":"Raptorix")", "[Middleground] Card_Serie_Wildmere",
+                            // another scan's card, its AR lab and photo mode
+                            "[Middleground] Card_Serie_Emberfall", "[Middleground] LabWindow", "floor tapped at",
+                            "[Middleground] Card_Serie_Emberfall", "[Middleground] DIYRWindow",
+                            R"("event_name":"picture","dino_name":"Allosaur")", "[Middleground] Card_Serie_Emberfall",
                             // the soundscape from the games tab, a recording played back
                             "[Foreground] GamesWindow", "[Foreground] SoundScapeInstruction", "[Foreground] SoundScape",
                             "[Popup] RecordWarning", "[Foreground] SoundScapeInstruction", "[Foreground] GamesWindow",
                             // the care game from the tab, to a loss by time, back to the tab
                             "[Background] SetupNurturing", "[Middleground] NurturingInstructions",
-                            "[Popup] NurturingStart", "[Popup] NurturingEndPopup", "[Foreground] GamesWindow",
+                            "[Popup] NurturingStart", "[Popup] NurturingEndPopup", "care: time 0:00",
+                            "[Foreground] GamesWindow",
+                            // again with Velorap, played to a win, back to the tab
+                            "[Background] SetupNurturing", "[Popup] NurturingStart", "missions 3/3",
+                            "[Popup] NurturingEndPopup", R"("status":"success")", "[Foreground] GamesWindow",
                             // the truck game from the tab, to a loss by energy, back to the tab
                             "[Background] SetupOrvinet", "[Middleground] OrvinetInstructions", "[Popup] OrvinetStart",
                             "[Popup] OrvinetEndWindow", "orvinet: lost, energy 0/40", "[Foreground] GamesWindow",
+                            // again on a seeded world, driven to the trail's end, the cage dropped in time
+                            "[Background] SetupOrvinet", "[Popup] OrvinetStart", "orvinet: won",
+                            "[Popup] OrvinetQTE", "tapped in time", "[Popup] OrvinetEndWindow",
+                            R"("status":"success","trophy")", "[Foreground] GamesWindow",
                             // the runner from the games tab to the scroll map
                             "GameStart", "Tuto", "lives 0", "End", "ScrollMapHUD", "cage 0 costs", "RewardUnlock"}))
       << out;
@@ -99,6 +120,9 @@ TEST_F(AcceptanceWalkTest, DISABLED_TheWholeAppWalkedFromAnEmptyDataFolderThenAR
   EXPECT_EQ(kept.find("recorded presses 0"), std::string::npos) << kept;
 
   EXPECT_NE(kept.find(" Wild_M201"), std::string::npos) << kept;
+  // Velorap's care badge and a truck trophy were won.
+  EXPECT_NE(kept.find(" Orv_M101 badge 1"), std::string::npos) << kept;
+  EXPECT_NE(kept.find(" trophy "), std::string::npos) << kept;
 
   // A restart: everything kept, nothing fetched again. (The older lines' dinosaurs, which
   // count as unlocked for everybody, may join the list.)

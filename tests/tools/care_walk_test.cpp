@@ -15,7 +15,6 @@
 #include "platform/audio/audio_manager.h"
 #include "framework/mobile/device_orientation.h"
 #include "tests/tools/app_host_fixture.h"
-#include "tests/tools/game_players.h"
 
 namespace kuvo::testing {
 namespace {
@@ -37,11 +36,10 @@ std::vector<std::string> Then(std::vector<std::string> script, const std::vector
 
 class CareWalkTest : public AppHostFixture {
  protected:
-  // The host's options with the players' commands (`play-care` plays the run to its end the
-  // way the README tells a person to); `badge` and `orientation` say what is stored and shown.
+  // The host's options (its `play-care` plays the run to its end the way the README tells a
+  // person to); `badge` and `orientation` say what is stored and shown.
   HostOptions CareOptions(const std::vector<std::string>& script) {
     return Options(script, [](Console& console) {
-      players::Register(console);
       console.Register("badge", "", [](const std::vector<std::string>&, std::ostream& out) {
         ca::zepho::DinosaurOrvinet* dino = nullptr;
         if (auto* serie = DinosaurDatabase::_orvinet)

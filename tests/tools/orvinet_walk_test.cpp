@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "games/orvinet/end_sequence.h"
+#include "games/orvinet/threaded_data_requester.h"
 #include "games/orvinet/trail_end.h"
 #include "tests/tools/app_host_fixture.h"
-#include "tests/tools/game_players.h"
+#include "core/progress/local_file.h"
+#include "platform/engine/scene.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "tools/kuvo/screen_input.h"
 
 namespace kuvo::testing {
@@ -27,13 +32,43 @@ const std::vector<std::string> kOpen{"wait 2",       "orvinet",   "await Orvinet
 
 class OrvinetWalkTest : public AppHostFixture {
  protected:
-  // The players' commands: `seed N` fixes the world the next scene generates, `drive SECONDS`
-  // steers toward the trail until the run ends, `tap-in-time` hits the end's tap timing.
-  HostOptions WithDriver(const std::vector<std::string>& script) { return Options(script, players::Register); }
+  // The host's options; `scenes` lists the loaded scenes with the colliders taking part in
+  // each one's physics.
+  HostOptions WithScenes(const std::vector<std::string>& script) {
+    return Options(script, [](Console& console) {
+      console.Register("scenes", "scenes", [](const std::vector<std::string>&, std::ostream& out) {
+        std::map<const engine::Scene*, int> colliders;
+        for (auto* c : engine::Physics::Colliders()) ++colliders[c->gameObject()->scene()];
+        for (auto* scene : engine::SceneManager::LoadedScenes()) {
+          out << "scene " << scene->name() << ": " << colliders[scene] << " colliders\n";
+          colliders.erase(scene);
+        }
+        int elsewhere = 0;
+        for (const auto& [scene, n] : colliders) elsewhere += n;
+        out << "colliders outside the loaded scenes: " << elsewhere << "\n";
+        out << "orvinet game " << (orvinet::GameManager::Instance() ? "open" : "gone") << ", world workers "
+            << (orvinet::ThreadedDataRequester::_instance() ? "running" : "gone") << "\n";
+      });
+    });
+  }
+  // After Quit only the menu's scenes are loaded: the game, its world's workers and every
+  // collider of its scene are gone.
+  static void ExpectTheGameGone(const std::string& out) {
+    auto at = out.find("> scenes", out.find("\nshown: shell"));
+    ASSERT_NE(at, std::string::npos) << out;
+    std::string after = out.substr(at);
+    after = after.substr(0, after.find("\n> ", 1));
+    EXPECT_TRUE(InOrder(after, {"scene Main: ", "colliders outside the loaded scenes: 0\n",
+                                "orvinet game gone, world workers gone"}));
+    EXPECT_EQ(after.find("Orvinet"), std::string::npos) << after;
+  }
   // The stored trophy of every Orvinet dinosaur in the unlock file.
   std::vector<int> StoredTrophies() {
     std::vector<int> trophies;
-    for (const auto& [name, trophy] : players::StoredUnlockField(root() / "data", "_trophy")) trophies.push_back(trophy);
+    ca::zepho::LocalFile::Read(root() / "data" / "DinoUnlocks.bin", [&](const nlohmann::json& doc) {
+      for (const auto& [name, record] : doc.items())
+        if (record.is_object() && record.contains("_trophy")) trophies.push_back(record["_trophy"].get<int>());
+    });
     return trophies;
   }
 };
@@ -44,17 +79,19 @@ TEST_F(OrvinetWalkTest, ARunSteeredToTheTrailEndIsWonItsTrophyStoredAndQuitLeads
   std::vector<std::string> script = kOpen;
   script.insert(std::find(script.begin(), script.end(), "tap Skip"), "seed 2");
   for (const char* line : {"drive 300", "orvinet status", "await OrvinetQTE 30", "tap-in-time", "await OrvinetEndWindow 30", "wait 1", "tap Quit",
-                           "await shell 60", "tap Footer/Scan", "await ScanWindow 30", "quit"})
+                           "await shell 60", "scenes", "tap Footer/Scan", "await ScanWindow 30", "quit"})
     script.push_back(line);
-  std::string out = Run(WithDriver(script));
-  EXPECT_TRUE(InOrder(out, {"opening the Orvinet game with", "shown: OrvinetInstructions", "orvinet: waiting, energy 40/40",
-                            "shown: OrvinetStart", "orvinet: playing", "orvinet: won", "driven",
-                            "the marker is in the zone: tap now", "tapped the bar",
-                            "shown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
-                            "shown: shell", "shown: ScanWindow"}));
+  script.insert(script.begin(), "scenes");
+  std::string out = Run(WithScenes(script));
+  EXPECT_TRUE(InOrder(out, {"opening the Orvinet game with", "\nshown: OrvinetInstructions", "orvinet: waiting, energy 40/40",
+                            "\nshown: OrvinetStart", "orvinet: playing", "orvinet: won", "driven",
+                            "the marker is in the zone: tap now", "tapped in time",
+                            "\nshown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
+                            "\nshown: shell", "\nshown: ScanWindow"}));
   auto trophies = StoredTrophies();
   ASSERT_EQ(trophies.size(), 1u) << out;
   EXPECT_GE(trophies[0], 1);
+  ExpectTheGameGone(out);
 }
 
 TEST_F(OrvinetWalkTest, ARunLeftToItselfRunsOutOfEnergyIsLostAndStoresNothing) {
@@ -63,21 +100,23 @@ TEST_F(OrvinetWalkTest, ARunLeftToItselfRunsOutOfEnergyIsLostAndStoresNothing) {
   // Held in reverse the truck never reaches the end; the keeper keeps putting it back.
   engine::Random::InitState(2);
   for (const char* line : {"throttle -1", "await OrvinetEndWindow 200", "orvinet status", "wait 1", "tap Quit",
-                           "await shell 60", "tap Footer/Scan", "await ScanWindow 30", "quit"})
+                           "await shell 60", "scenes", "tap Footer/Scan", "await ScanWindow 30", "quit"})
     script.push_back(line);
-  std::string out = Run(Options(script));
-  EXPECT_TRUE(InOrder(out, {"shown: OrvinetStart", "orvinet: playing", "throttle -1", "orvinet: lost, energy 0/40",
-                            "shown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
-                            "shown: shell", "shown: ScanWindow"}));
+  script.insert(script.begin(), "scenes");
+  std::string out = Run(WithScenes(script));
+  EXPECT_TRUE(InOrder(out, {"\nshown: OrvinetStart", "orvinet: playing", "throttle -1", "orvinet: lost, energy 0/40",
+                            "\nshown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
+                            "\nshown: shell", "\nshown: ScanWindow"}));
   EXPECT_TRUE(StoredTrophies().empty()) << out;
+  ExpectTheGameGone(out);
 }
 
 TEST_F(OrvinetWalkTest, AScannedVehicleToyOpensTheSetUpAndItsBackLeadsToTheMenu) {
   StartBackend();
   std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 450 Vobo3_Medium",
                                  "await OrvinetInstructions 60", "wait 1", "windows", "back", "await shell 60", "quit"}));
-  EXPECT_TRUE(InOrder(out, {"shown: ScanWindow", "marker 450 (Vobo3_Medium) in view", "[Loading] OrvinetLoading",
-                            "shown: OrvinetInstructions", "Background: SetupOrvinet", "shown: shell"}));
+  EXPECT_TRUE(InOrder(out, {"\nshown: ScanWindow", "marker 450 (Vobo3_Medium) in view", "[Loading] OrvinetLoading",
+                            "\nshown: OrvinetInstructions", "Background: SetupOrvinet", "\nshown: shell"}));
 }
 
 }  // namespace

@@ -150,14 +150,14 @@ void RegisterAppCommands(Console& console, FrameDriver& frames) {
                      engine::android::RuntimePermissions::SetAnswer(name, answer);
                      out << "permission " << name << ": " << args[1] << "\n";
                    });
-  console.Register("await", "await shell|popup|WINDOW [SECONDS]  - run frames until it shows and its layers are done changing (default 60 s; \"await ScanWindow 30\"); popup: a start-up popup or warning",
+  console.Register("await", "await shell|popup|WINDOW [SECONDS]  - run frames until it shows and its layers are done changing, for at most SECONDS of app time (default 60; \"await ScanWindow 30\"); popup: a start-up popup or warning",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {
                      if (args.empty() || args.size() > 2) throw std::invalid_argument("await needs what to wait for");
                      double seconds = args.size() == 2 ? Console::Number(args[1], "seconds", 0.001, 3600) : 60;
                      const std::string what = args[0];
                      // Shown and done changing, as a user sees it before touching it.
                      bool settled =
-                         frames.RunUntil([&] { return WindowShown(what) && StartupHost::LayersSettled(); }, seconds);
+                         frames.RunFor([&] { return WindowShown(what) && StartupHost::LayersSettled(); }, seconds);
                      bool shown = settled || WindowShown(what);
                      out << (shown ? "shown: " : "not shown: ") << what << " (frame " << engine::Time::frameCount()
                          << (shown && !settled ? ", still changing" : "") << ")\n";

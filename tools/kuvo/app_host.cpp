@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -143,6 +144,14 @@ bool FrameDriver::RunUntil(const std::function<bool()>& done, double wallSeconds
     if (std::chrono::steady_clock::now() >= until) return false;
     if (!Step()) return done();
   }
+  return true;
+}
+
+bool FrameDriver::RunFor(const std::function<bool()>& done, double seconds) {
+  if (_realTime) return RunUntil(done, seconds);
+  const auto frames = static_cast<long long>(std::ceil(seconds / _dt));
+  for (long long i = 0; !done(); ++i)
+    if (i >= frames || !Step()) return done();
   return true;
 }
 
@@ -291,6 +300,7 @@ int RunHost(const HostOptions& options, std::istream& in, std::ostream& out) {
     RegisterRunnerCommands(console, frames, out);
     RegisterOrvinetCommands(console, frames, out);
     RegisterOrvinetEndCommands(console, frames);
+    RegisterPlayerCommands(console);
     if (options.extraCommands) options.extraCommands(console);
     if (!options.script.empty()) {
       // A script steps time itself, so that it runs the same way every time.

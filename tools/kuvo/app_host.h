@@ -63,6 +63,10 @@ class FrameDriver {
   bool Step();
   // Frames until `done`, the app quits or `wallSeconds` of real time pass; whether `done` held.
   bool RunUntil(const std::function<bool()>& done, double wallSeconds);
+  // Frames until `done`, the app quits or `seconds` pass: of app time when stepping fast (a
+  // script's wait for a window then ends on the same frame however loaded the machine is),
+  // of real time otherwise; whether `done` held.
+  bool RunFor(const std::function<bool()>& done, double seconds);
 
  private:
   double _dt;
@@ -84,6 +88,19 @@ void RegisterRunnerCommands(Console& console, FrameDriver& frames, std::ostream&
 void RegisterOrvinetCommands(Console& console, FrameDriver& frames, std::ostream& out);
 // The Orvinet end's tap window (`qte`).
 void RegisterOrvinetEndCommands(Console& console, FrameDriver& frames);
+// What the truck's driver sees of an Orvinet run: its state as `orvinet status` prints it
+// ("generating", "waiting", "playing", "paused", "won", "lost", "left"), where the trail runs
+// a few metres ahead (degrees to the right; none without a trail) and the truck's speed.
+struct TruckView {
+  std::string state;
+  std::optional<float> trailDegrees;
+  float speed = 0;
+};
+// None while no Orvinet game is open.
+std::optional<TruckView> ViewTruck();
+// The players that win the games as a person at the prompt does, through the prompt's own
+// views and touch commands: `play-care`, `seed N`, `drive SECONDS`, `tap-in-time`.
+void RegisterPlayerCommands(Console& console);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);

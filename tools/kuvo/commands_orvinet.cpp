@@ -20,6 +20,7 @@
 #include "games/orvinet/end_sequence.h"
 #include "games/orvinet/energy_controller.h"
 #include "games/orvinet/orvinet_windows.h"
+#include "games/orvinet/threaded_data_requester.h"
 #include "games/orvinet/trail_end.h"
 #include "games/orvinet/truck_controls.h"
 #include "games/orvinet/truck_orvinet.h"
@@ -107,21 +108,26 @@ void Print(std::ostream& out, const RunState& s) {
 }
 
 // Where the trail goes a few metres ahead of the truck, seen from its seat: degrees to the
-// right (negative: to the left).
-std::string TrailAhead() {
+// right (negative: to the left); none without a truck on a trail.
+std::optional<float> TrailDegrees() {
   auto* game = orvinet::GameManager::Instance();
   auto* keeper = game ? game->_truckOrvinet.get() : nullptr;
   auto* truck = keeper ? keeper->_truck.get() : nullptr;
-  if (!truck || keeper->_positions().empty()) return "";
+  if (!truck || keeper->_positions().empty()) return std::nullopt;
   const auto& points = keeper->_positions();
   int last = keeper->_mainPathLastIndex() >= 0 ? keeper->_mainPathLastIndex() : static_cast<int>(points.size()) - 1;
   int ahead = std::min(keeper->_nearestIndex() + 15, last);
   engine::Vector3 to = points[static_cast<size_t>(std::max(ahead, 0))] - truck->transform()->position();
   engine::Vector3 forward = truck->transform()->forward();
-  float angle = engine::Mathf::Atan2(forward.x * to.z - forward.z * to.x, forward.x * to.x + forward.z * to.z) *
-                engine::Mathf::Rad2Deg;
-  // The cross product's sign above is positive for a turn to the left (y up).
-  int degrees = static_cast<int>(std::lround(-angle));
+  // The cross product's sign is positive for a turn to the left (y up).
+  return -engine::Mathf::Atan2(forward.x * to.z - forward.z * to.x, forward.x * to.x + forward.z * to.z) *
+         engine::Mathf::Rad2Deg;
+}
+
+std::string TrailAhead() {
+  auto right = TrailDegrees();
+  if (!right) return "";
+  int degrees = static_cast<int>(std::lround(*right));
   return degrees == 0 ? "the trail runs straight ahead"
                       : fmt::format("the trail runs {} degrees to the {}", std::abs(degrees), degrees > 0 ? "right" : "left");
 }
@@ -143,7 +149,8 @@ Fingers& Held() {
   static Fingers fingers;
   return fingers;
 }
-constexpr int kThrottleFinger = 7, kSteerFinger = 8;
+// Ids of their own: the tap driver and the gestures use theirs (7, and 20 on).
+constexpr int kThrottleFinger = 40, kSteerFinger = 41;
 
 void KeepFingersDown() {
   auto& held = Held();
@@ -152,10 +159,19 @@ void KeepFingersDown() {
     held = {};
     return;
   }
+  // The other fingers as the next frame has them: as set for it (a tap's release), else this
+  // frame's still down, standing still.
   std::vector<engine::Touch> touches;
-  for (const auto& t : engine::Input::touches())
-    if (t.fingerId != kThrottleFinger && t.fingerId != kSteerFinger && t.phase != engine::TouchPhase::Ended)
-      touches.push_back(t);
+  const auto* pending = engine::Input::pendingTouches();
+  for (engine::Touch t : pending ? *pending : engine::Input::touches()) {
+    if (t.fingerId == kThrottleFinger || t.fingerId == kSteerFinger) continue;
+    if (!pending) {
+      if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) continue;
+      t.phase = engine::TouchPhase::Stationary;
+      t.deltaPosition = {0, 0};
+    }
+    touches.push_back(t);
+  }
   auto add = [&](int id, const std::optional<engine::Vector2>& at) {
     if (at) touches.push_back({id, *at, {0, 0}, engine::TouchPhase::Stationary});
   };
@@ -205,7 +221,7 @@ void Open(FrameDriver& frames, std::ostream& out) {
   ca::zepho::OrvinetMarker* marker = markers.front();
   std::string dino = marker->_dino() ? marker->_dino()->name() : "?";
   marker->OnClick();
-  frames.RunUntil([] { return UI::GetWindow<ca::zepho::OrvinetShortcutPopup>() != nullptr; }, 10);
+  frames.RunFor([] { return UI::GetWindow<ca::zepho::OrvinetShortcutPopup>() != nullptr; }, 10);
   auto* popup = UI::GetWindow<ca::zepho::OrvinetShortcutPopup>();
   if (!popup) throw std::runtime_error("the marker's popup did not open");
   popup->Continue();
@@ -214,10 +230,26 @@ void Open(FrameDriver& frames, std::ostream& out) {
 
 }  // namespace
 
+std::optional<TruckView> ViewTruck() {
+  RunState run;
+  if (!ReadRun(run)) return std::nullopt;
+  TruckView view;
+  view.state = run.state;
+  view.trailDegrees = TrailDegrees();
+  auto* game = orvinet::GameManager::Instance();
+  auto* truck = game->_truckOrvinet ? game->_truckOrvinet->_truck.get() : nullptr;
+  view.speed = truck ? std::fabs(truck->_speed()) : 0.f;
+  return view;
+}
+
 void RegisterOrvinetCommands(Console& console, FrameDriver& frames, std::ostream& out) {
   auto last = std::make_shared<RunState>();
-  frames.AddAfterFrame([last, &out] {
+  frames.AddAfterFrame([last, &out, &frames] {
     KeepFingersDown();
+    // Stepping fast, the world's generation holds app time still as the network does: the
+    // chunks a frame asked for are there by the next, however loaded the machine is.
+    if (!frames.realTime())
+      if (auto* requester = orvinet::ThreadedDataRequester::_instance()) requester->WaitForWorkers();
     RunState now;
     if (!ReadRun(now)) {
       *last = {};

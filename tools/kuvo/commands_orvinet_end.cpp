@@ -30,7 +30,9 @@ orvinet::SetupQTE* OpenWindow() {
 
 float MarkerX(const orvinet::SetupQTE& window) { return window._movingOrvinet->transform()->localPosition().x; }
 
+// Inside the zone by `margin`, while the marker moves.
 bool Inside(const orvinet::SetupQTE& window, float margin) {
+  if (!window._movingOrvinet->_IsInit()) return false;
   const auto& area = window._clickHandler->_ValideArea();
   const float x = MarkerX(window);
   return x >= area.Min + margin && x <= area.Max - margin;
@@ -40,7 +42,8 @@ void Describe(std::ostream& out, const orvinet::SetupQTE& window) {
   const auto& area = window._clickHandler->_ValideArea();
   const float x = MarkerX(window);
   out << "tap window: zone " << std::lround(area.Min) << " to " << std::lround(area.Max) << ", marker "
-      << std::lround(x) << (area.Min <= x && x <= area.Max ? " (inside)" : " (outside)") << "\n";
+      << std::lround(x) << (area.Min <= x && x <= area.Max ? " (inside)" : " (outside)")
+      << (window._movingOrvinet->_IsInit() ? "" : ", standing still") << "\n";
 }
 
 // A finger down on the screen's centre for one frame, then up.
@@ -79,6 +82,10 @@ void RegisterOrvinetEndCommands(Console& console, FrameDriver& frames) {
                        window = OpenWindow();
                      }
                      Describe(out, *window);
+                     if (!Inside(*window, margin)) {
+                       out << "the marker did not come into the zone: no tap\n";
+                       return;
+                     }
                      TapOnce(frames);
                      out << "tapped the tap window\n";
                    });
