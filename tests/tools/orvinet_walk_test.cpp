@@ -47,11 +47,11 @@ TEST_F(OrvinetWalkTest, ARunSteeredToTheTrailEndIsWonItsTrophyStoredAndQuitLeads
                            "await shell 60", "tap Footer/Scan", "await ScanWindow 30", "quit"})
     script.push_back(line);
   std::string out = Run(WithDriver(script));
-  EXPECT_TRUE(InOrder(out, {"opening the Orvinet game with", "shown: OrvinetInstructions", "orvinet: waiting, energy 40/40",
-                            "shown: OrvinetStart", "orvinet: playing", "orvinet: won", "driven",
+  EXPECT_TRUE(InOrder(out, {"opening the Orvinet game with", "\nshown: OrvinetInstructions", "orvinet: waiting, energy 40/40",
+                            "\nshown: OrvinetStart", "orvinet: playing", "orvinet: won", "driven",
                             "the marker is in the zone: tap now", "tapped the bar",
-                            "shown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
-                            "shown: shell", "shown: ScanWindow"}));
+                            "\nshown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
+                            "\nshown: shell", "\nshown: ScanWindow"}));
   auto trophies = StoredTrophies();
   ASSERT_EQ(trophies.size(), 1u) << out;
   EXPECT_GE(trophies[0], 1);
@@ -66,9 +66,9 @@ TEST_F(OrvinetWalkTest, ARunLeftToItselfRunsOutOfEnergyIsLostAndStoresNothing) {
                            "await shell 60", "tap Footer/Scan", "await ScanWindow 30", "quit"})
     script.push_back(line);
   std::string out = Run(Options(script));
-  EXPECT_TRUE(InOrder(out, {"shown: OrvinetStart", "orvinet: playing", "throttle -1", "orvinet: lost, energy 0/40",
-                            "shown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
-                            "shown: shell", "shown: ScanWindow"}));
+  EXPECT_TRUE(InOrder(out, {"\nshown: OrvinetStart", "orvinet: playing", "throttle -1", "orvinet: lost, energy 0/40",
+                            "\nshown: OrvinetEndWindow", "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit",
+                            "\nshown: shell", "\nshown: ScanWindow"}));
   EXPECT_TRUE(StoredTrophies().empty()) << out;
 }
 
@@ -76,8 +76,8 @@ TEST_F(OrvinetWalkTest, AScannedVehicleToyOpensTheSetUpAndItsBackLeadsToTheMenu)
   StartBackend();
   std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 450 Vobo3_Medium",
                                  "await OrvinetInstructions 60", "wait 1", "windows", "back", "await shell 60", "quit"}));
-  EXPECT_TRUE(InOrder(out, {"shown: ScanWindow", "marker 450 (Vobo3_Medium) in view", "[Loading] OrvinetLoading",
-                            "shown: OrvinetInstructions", "Background: SetupOrvinet", "shown: shell"}));
+  EXPECT_TRUE(InOrder(out, {"\nshown: ScanWindow", "marker 450 (Vobo3_Medium) in view", "[Loading] OrvinetLoading",
+                            "\nshown: OrvinetInstructions", "Background: SetupOrvinet", "\nshown: shell"}));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/ui/rect_transform.h"
 #include "screens/home/orvinet_marker.h"
 #include "screens/home/orvinet_shortcut_popup.h"
+#include "platform/ui/ui_driver.h"
 #include "tools/kuvo/app_host.h"
 #include "tools/kuvo/console.h"
 
@@ -143,11 +144,16 @@ Fingers& Held() {
   static Fingers fingers;
   return fingers;
 }
-constexpr int kThrottleFinger = 7, kSteerFinger = 8;
+// Apart from the fingers of the screen's taps (7) and gestures (20 on), which are not theirs
+// to renew.
+constexpr int kThrottleFinger = 10, kSteerFinger = 11;
 
 void KeepFingersDown() {
   auto& held = Held();
   if (!held.throttle && !held.steer) return;
+  // A screen tap under way feeds the next frame's touches itself: renewing the held fingers
+  // now would replace its release, and the tap would never click.
+  if (engine::ui::UiDriver::Busy()) return;
   if (!orvinet::GameManager::Instance()) {
     held = {};
     return;
