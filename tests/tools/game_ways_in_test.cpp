@@ -145,6 +145,19 @@ TEST_F(GameWaysInTest, EveryWayInReachesItsGameAndLeavingReturnsWhereTheUserCame
   }
 }
 
+// A mission dinosaur's globe marker opens the truck game with that dinosaur: past the
+// instructions the run starts without the picker.
+TEST_F(GameWaysInTest, AMissionDinosaursMarkerStartsTheTruckGameWithItsDinosaur) {
+  std::string out = Run(Options({"wait 2", "await-touch OrvinetMarker(Clone)", "tap OrvinetMarker(Clone)",
+                                 "tap Continue", "await OrvinetInstructions 60", "wait 1", "tap Skip",
+                                 "await OrvinetStart 200", "windows", "quit"}));
+  // Straight from the instructions to the dinosaur's download: no picker in between.
+  EXPECT_TRUE(InOrder(out, {"in reach: Main/Home/Globe/Earth/OrvinetMarker(Clone)", "[Popup] OrvinetShortcutPopup",
+                            "\nshown: OrvinetInstructions", "OrvinetInstructions(Clone)/Skip\n  [Popup] AssetDownload",
+                            "\nshown: OrvinetStart", "Popup: OrvinetStart"}))
+      << out;
+}
+
 // The truck game from the games tab with a dinosaur from its picker, driven to a win with the
 // players' commands: the end window's Quit, tapped while the throttle is still held, leads
 // back to the games tab.
