@@ -61,6 +61,8 @@ engine::Routine OpenRunner(ui::WindowReference loading, engine::content::AssetRe
   Analytics::_gameStr = NEW_GAME;
   ui::WindowHandlePtr opened = ui::UI::Open(loading, {}, {}, true, false);
   co_await opened;
+  auto* hud = ui::UI::GetWindow<ui::MenuHUD>();
+  engine::Ref<ui::HUDBtn> before(hud ? hud->CurrentToggledButton() : nullptr);
   MarkGamesSection();
   auto op = GameWindows::LoadScene(GameProgress::_IsRunnerTutorialDone() ? scrollmap : tuto);
   while (op.keepWaiting()) co_await engine::NextFrame();
@@ -72,9 +74,9 @@ engine::Routine OpenRunner(ui::WindowReference loading, engine::content::AssetRe
   engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::BelowNormal);
   if (opened)
     if (ui::Window* w = opened->_window()) ui::UI::Close(w);
-  // The section the user was in is toggled again.
-  if (auto* hud = ui::UI::GetWindow<ui::MenuHUD>())
-    if (ui::HUDBtn* saved = hud->Button(ui::MenuHUD::LastOpenButton())) hud->SetNewCurrentToggleButton(saved, false);
+  // The button the user was on is toggled again.
+  if (auto* shell = ui::UI::GetWindow<ui::MenuHUD>())
+    if (ui::HUDBtn* button = before.get()) shell->SetNewCurrentToggleButton(button, false);
   ui::MenuHUD::UnBlock();
 }
 

@@ -1,11 +1,7 @@
 #include "screens/games/games_window.h"
 
-#include "core/progress/game_progress.h"
-#include "framework/mobile/device_orientation.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/window_layers.h"
-#include "platform/engine/application.h"
-#include "platform/engine/log.h"
 #include "screens/games/game_launch.h"
 #include "screens/games/game_windows.h"
 #include "games/nurturing/care_scene_content.h"

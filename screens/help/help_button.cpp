@@ -2,11 +2,8 @@
 
 #include <any>
 
-#include "core/analytics/analytics.h"
-#include "core/progress/game_progress.h"
 #include "framework/ui/kuvo_ui_content.h"
 #include "framework/ui/ui.h"
-#include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/ui/button.h"
 #include "screens/cards/card_flow.h"

@@ -1,10 +1,7 @@
 #include "screens/home/runner_acces.h"
 
-#include "core/analytics/analytics.h"
 #include "core/catalogue/dinosaur_database.h"
 #include "core/progress/game_progress.h"
-#include "framework/ui/ui.h"
-#include "platform/engine/application.h"
 #include "platform/engine/prefs.h"
 #include "screens/games/game_launch.h"
 

@@ -79,7 +79,7 @@ TEST_F(CareWalkTest, ARunToAWinStoresTheNextBadgeAndQuitLeadsBackToAUsableMenu) 
   EXPECT_TRUE(InOrder(out, {"[Popup] NurturingStart", "badge 0", "orientation landscape", "tapped", "marker",
                             "care: time", "missions 3/3", "[Popup] NurturingEndPopup", "Popup: NurturingEndPopup",
                             "badge 1", "tapped", "orientation portrait", "Foreground: Collection", "HUD: MenuHUD",
-                            "shown: GamesWindow"}))
+                            "\nshown: GamesWindow"}))
       << out;
   // Every sound the game asks for exists, and the walk's cleaning, healing, feeding and
   // door opening were heard.
@@ -99,7 +99,7 @@ TEST_F(CareWalkTest, ARunOutOfTimeStoresNothingAndQuitLeadsBackToAUsableMenu) {
                                                             "windows", "tap Footer/Games", "await GamesWindow 30", "quit"})));
   EXPECT_TRUE(InOrder(out, {"[Popup] NurturingStart", "tapped", "[Popup] NurturingEndPopup", "care: time 0:00",
                             "Popup: NurturingEndPopup", "badge 0", "tapped", "orientation portrait",
-                            "Foreground: Collection", "shown: GamesWindow"}))
+                            "Foreground: Collection", "\nshown: GamesWindow"}))
       << out;
   std::string again = Run(CareOptions({"badge", "quit"}));
   EXPECT_TRUE(InOrder(again, {"kuvo: in the app", "badge 0"})) << again;

@@ -8,6 +8,7 @@
 
 #include "platform/device/screen.h"
 #include "tests/tools/app_host_fixture.h"
+#include "tests/tools/game_players.h"
 
 namespace kuvo::testing {
 namespace {
@@ -135,13 +136,49 @@ TEST_F(GameWaysInTest, EveryWayInReachesItsGameAndLeavingReturnsWhereTheUserCame
     script = Join(script, {"await shell 60", "wait 2", "windows", "screen", std::string("tap ") + way.from.otherFooter,
                            std::string("await ") + way.from.otherWindow + " 30", "quit"});
     std::string out = Run(WithScreen(script));
-    EXPECT_TRUE(InOrder(out, {std::string("shown: ") + way.firstWindow, std::string("screen ") + way.orientation,
-                              "shown: shell", Layers(way.from), "screen portrait",
+    EXPECT_TRUE(InOrder(out, {std::string("\nshown: ") + way.firstWindow, std::string("screen ") + way.orientation,
+                              "\nshown: shell", Layers(way.from), "screen portrait",
                               std::string("tapped ca.zepho.ui.UI/HUD/MenuHUD(Clone)/") + way.from.otherFooter,
-                              std::string("shown: ") + way.from.otherWindow}))
+                              std::string("\nshown: ") + way.from.otherWindow}))
         << "back at the " << way.from.name << "?\n"
         << out;
   }
+}
+
+// A mission dinosaur's globe marker opens the truck game with that dinosaur: past the
+// instructions the run starts without the picker.
+TEST_F(GameWaysInTest, AMissionDinosaursMarkerStartsTheTruckGameWithItsDinosaur) {
+  std::string out = Run(Options({"wait 2", "await-touch OrvinetMarker(Clone)", "tap OrvinetMarker(Clone)",
+                                 "tap Continue", "await OrvinetInstructions 60", "wait 1", "tap Skip",
+                                 "await OrvinetStart 200", "windows", "quit"}));
+  // Straight from the instructions to the dinosaur's download: no picker in between.
+  EXPECT_TRUE(InOrder(out, {"in reach: Main/Home/Globe/Earth/OrvinetMarker(Clone)", "[Popup] OrvinetShortcutPopup",
+                            "\nshown: OrvinetInstructions", "OrvinetInstructions(Clone)/Skip\n  [Popup] AssetDownload",
+                            "\nshown: OrvinetStart", "Popup: OrvinetStart"}))
+      << out;
+}
+
+// The truck game from the games tab with a dinosaur from its picker, driven to a win with the
+// players' commands: the end window's Quit, tapped while the throttle is still held, leads
+// back to the games tab.
+TEST_F(GameWaysInTest, QuitAfterATruckGameWonFromTheGamesTabReturnsToTheTab) {
+  auto options = WithScreen(Join(Join({"wait 2"}, kGamesTab), {"tap List/Orvinet", "await SetupOrvinet 60", "seed 2", "wait 2",
+                                             "tap Skip", "wait 2", "tap Grid/DinoIcon(Clone)[0]",
+                                             "await OrvinetStart 200", "wait 1", "tap Start", "wait 1", "drive 300",
+                                             "await OrvinetQTE 30", "tap-in-time", "await OrvinetEndWindow 30",
+                                             "wait 1", "tap Quit", "await shell 60", "wait 2", "windows", "screen",
+                                             "tap Footer/Home", "await HomeWindow 30", "quit"}));
+  auto base = options.extraCommands;
+  options.extraCommands = [base](Console& console) {
+    base(console);
+    players::Register(console);
+  };
+  std::string out = Run(options);
+  EXPECT_TRUE(InOrder(out, {"\nshown: SetupOrvinet", "orvinet: won", "\nshown: OrvinetEndWindow",
+                            "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit", "\nshown: shell",
+                            Layers(kGames), "screen portrait", "tapped ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer/Home",
+                            "\nshown: HomeWindow"}))
+      << out;
 }
 
 }  // namespace

@@ -160,10 +160,16 @@ TEST_F(HelpTest, ARunnerThatCannotLoadLeavesTheShellUsable) {
   ASSERT_NE(page, nullptr);
   // Scenes that no content names (another test of this run may have registered the runner's).
   page->_tuto = page->_scrollmap = engine::content::AssetReference("ffffffffffffffffffffffffffffffff");
+  const MenuHUD::HUDButton saved = MenuHUD::LastOpenButton();
+  ca::zepho::ui::HUDBtn* toggled = hud->CurrentToggledButton();
+  ASSERT_NE(toggled, hud->Button(MenuHUD::HUDButton::Games));
   page->DownloadRunner();
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "runner game did not load"));
   EXPECT_FALSE(hud->Blocked());
+  // Games no longer shows as the section, and nothing was saved in its place.
+  EXPECT_EQ(hud->CurrentToggledButton(), toggled);
+  EXPECT_EQ(MenuHUD::LastOpenButton(), saved);
   // The loading window that took the help's place is gone.
   EXPECT_EQ(Showing(WindowLayers::Foreground), "none");
 }
