@@ -30,12 +30,16 @@ orvinet::SetupQTE* OpenWindow() {
 
 float MarkerX(const orvinet::SetupQTE& window) { return window._movingOrvinet->transform()->localPosition().x; }
 
-// Inside the zone by `margin`, while the marker moves.
-bool Inside(const orvinet::SetupQTE& window, float margin) {
+// Whether a tap now lands with the marker inside the zone: the touch is read a frame later,
+// after the marker has moved up to `travel` further along its way (a frame holds one or
+// two physics steps), so both where it is now and where it will be must be inside.
+bool LandsInside(const orvinet::SetupQTE& window, float travel) {
   if (!window._movingOrvinet->_IsInit()) return false;
   const auto& area = window._clickHandler->_ValideArea();
   const float x = MarkerX(window);
-  return x >= area.Min + margin && x <= area.Max - margin;
+  const float ahead = window._movingOrvinet->_IsForward() ? x - travel : x + travel;
+  auto inside = [&](float at) { return at >= area.Min && at <= area.Max; };
+  return inside(x) && inside(ahead);
 }
 
 void Describe(std::ostream& out, const orvinet::SetupQTE& window) {
@@ -73,16 +77,15 @@ void RegisterOrvinetEndCommands(Console& console, FrameDriver& frames) {
                        return;
                      }
                      if (args.size() != 1 || args[0] != "tap") throw std::invalid_argument("qte takes no argument or tap");
-                     // The marker moves until the touch lands a frame later: keep two frames' travel.
-                     const float margin =
-                         std::min(2 * window->_movingOrvinet->_speed * static_cast<float>(frames.dt() / 0.02),
-                                  (window->_clickHandler->_ValideArea().Max - window->_clickHandler->_ValideArea().Min) / 2);
-                     for (int i = 0; i < 600 && !Inside(*window, margin); ++i) {
+                     // The physics steps of one frame's travel before the touch is read.
+                     const float travel =
+                         window->_movingOrvinet->_speed * static_cast<float>(std::ceil(frames.dt() / 0.02 - 1e-6));
+                     for (int i = 0; i < 600 && !LandsInside(*window, travel); ++i) {
                        if (!frames.Step()) return;
                        window = OpenWindow();
                      }
                      Describe(out, *window);
-                     if (!Inside(*window, margin)) {
+                     if (!LandsInside(*window, travel)) {
                        out << "the marker did not come into the zone: no tap\n";
                        return;
                      }
