@@ -155,7 +155,7 @@ void BuildGame(GameObject& root, bool tablet) {
 }
 
 void BuildQuitPopup(GameObject& root) {
-  auto* w = MakeWindowRoot<SSQuit>(root, {WindowLayers::Popup, Window::BackBehaviour::Close, true, true});
+  auto* w = MakeWindowRoot<SSQuit>(root, {WindowLayers::Popup, Window::BackBehaviour::Custom, true, true});
   GameObject* panel = AddImage(root, "Panel", Place::At({0.5f, 0.5f}, {1200, 700}))->gameObject();
   w->_logo = AddImage(*panel, "Logo", Place::At({0.5f, 0.85f}, {200, 120}));
   GameObject* message = AddText(*panel, "Message", Place::Band(0.35f, 0.65f), "Leave {Theme}?")->gameObject();

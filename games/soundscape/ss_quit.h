@@ -1,7 +1,7 @@
 #pragma once
-// The soundscape game's quit popup, opened by the game window's "Quit" button: its "Yes"
-// (BackButton) ends the game window's visit and goes behind the loading window to the
-// game's instruction window with the menu music; "No" and the back key close it.
+// The soundscape game's quit popup, opened by the game window's "Quit" button: its back
+// (the back key and "Yes") ends the game window's visit and goes behind the loading window
+// to the game's instruction window with the menu music; "No" closes the popup.
 #include "framework/ui/window_reference.h"
 #include "games/soundscape/ss_popup.h"
 #include "platform/engine/routine.h"

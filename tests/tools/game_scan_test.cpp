@@ -145,15 +145,22 @@ TEST_F(GameScanTest, TheSoundscapesQuitPopupEndsTheVisitAndGoesBackToTheInstruct
                                  "await SoundScapeInstruction 60", "tap Skip", "wait 1", "tap Jungle",
                                  "await SoundScape 30", "tap Quit", "await SSQuit 10", "tap No", "wait 1", "windows",
                                  "tap Quit", "await SSQuit 10", "tap Yes", "wait 3", "windows",
-                                 "inspect SoundScapeInstruction", "quit"}));
-  EXPECT_TRUE(InOrder(out, {// "No" keeps the game.
-                            "[Popup] SSQuit", "tap No", "[Popup] -", "Foreground: SoundScape\n", "Popup: -",
-                            // "Yes" ends the visit and opens the instructions from their first page.
-                            "[Popup] SSQuit", "tap Yes", R"("event_name":"game_end","event_info":"soundscape")",
-                            "[Loading] SoundScapeLoading", "[Foreground] SoundScapeInstruction", "[Popup] -",
-                            "Foreground: SoundScapeInstruction", "Popup: -", "Loading: -", "text Page0/Text",
-                            "tap  ForwardArrow"}))
-      << out;
+                                 "inspect SoundScapeInstruction", "tap Skip", "wait 1", "tap Jungle",
+                                 "await SoundScape 30", "tap Quit", "await SSQuit 10", "back", "wait 3", "windows",
+                                 "quit"}));
+  // Leaving ends the visit and opens the instructions from their first page.
+  const std::vector<std::string> left{R"("event_name":"game_end","event_info":"soundscape")",
+                                      "[Loading] SoundScapeLoading", "[Foreground] SoundScapeInstruction",
+                                      "[Popup] -", "Foreground: SoundScapeInstruction", "Popup: -", "Loading: -"};
+  std::vector<std::string> expected{// "No" keeps the game.
+                                    "[Popup] SSQuit", "tap No", "[Popup] -", "Foreground: SoundScape\n", "Popup: -",
+                                    "[Popup] SSQuit", "tap Yes"};
+  expected.insert(expected.end(), left.begin(), left.end());
+  expected.insert(expected.end(), {"text Page0/Text", "tap  ForwardArrow",
+                                   // The back key leaves too.
+                                   "[Popup] SSQuit", "> back"});
+  expected.insert(expected.end(), left.begin(), left.end());
+  EXPECT_TRUE(InOrder(out, expected)) << out;
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << out;
 }
 
