@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/startup/main.h"
+#include "framework/ui/ui.h"
 #include "platform/ar/marker_observer.h"
 #include "platform/content/addressables.h"
 #include "platform/render/lighting.h"
@@ -14,8 +15,10 @@
 #include "platform/ui/camera.h"
 #include "scan/ar/vuforia_initializer.h"
 #include "scan/scan_animation_emberfall.h"
+#include "scan/scan_game.h"
 #include "scan/scan_home.h"
 #include "scan/scan_window.h"
+#include "scan/scan_window_game.h"
 #include "screens/screen_addresses.h"
 #include "screens/templates/template_kit.h"
 
@@ -45,15 +48,36 @@ std::shared_ptr<engine::render::Material> NamedMaterial(const char* name, const 
   return m;
 }
 
+void AddTarget(GameObject& root, ScanWindow& window) {
+  using namespace ui::templates;
+  engine::ui::Image* target = AddImage(root, ScanViews::TARGET_NAME, Place::At({0.5f, 0.55f}, {640, 640}));
+  target->SetSprite("ScanTarget");
+  // The frame lies over the camera picture; it must not catch taps.
+  target->SetRaycastTarget(false);
+  window._vumMarkTargetImage = target;
+}
+
 void BuildScanWindow(GameObject& root) {
   using namespace ui::templates;
   auto* window =
       MakeWindowRoot<ScanWindow>(root, {ui::WindowLayers::Loading, ui::Window::BackBehaviour::Ignore, false, true});
-  engine::ui::Image* target = AddImage(root, ScanViews::TARGET_NAME, Place::At({0.5f, 0.55f}, {640, 640}));
-  target->SetSprite("ScanTarget");
-  // The frame lies over the camera picture; it must not catch the shell's taps.
-  target->SetRaycastTarget(false);
-  window->_vumMarkTargetImage = target;
+  AddTarget(root, *window);
+}
+
+// The AR camera, the start-up and the marker observer of a scan view on `root`, with its
+// controller.
+template <typename TScan>
+TScan* AddScanController(GameObject& root) {
+  auto* cameraObject = GameObject::Create(ScanViews::AR_CAMERA_NAME, root.transform());
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<engine::Camera>();
+  // The start-up first: the controller starts it when the view is enabled.
+  auto* initializer = root.AddComponent<VuforiaInitializer>();
+  auto* observer = root.AddComponent<engine::ar::MarkerObserver>();
+  auto* scan = root.AddComponent<TScan>();
+  scan->_vuforiaInitializer = initializer;
+  observer->onMarkerFound().AddScoped(scan, [scan](const engine::ar::MarkerInstance& m) { scan->OnTargetFound(m); });
+  return scan;
 }
 
 }  // namespace
@@ -97,20 +121,11 @@ ScanHome* ScanViews::BuildHomeScanView(GameObject& scanRoot, Main* main) {
   bool wasActive = scanRoot.activeSelf();
   scanRoot.SetActive(false);
 
-  auto* cameraObject = GameObject::Create(AR_CAMERA_NAME, scanRoot.transform());
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<engine::Camera>();
+  auto* home = AddScanController<ScanHome>(scanRoot);
   // Beside the camera, not under it: the camera's first mesh is its picture.
   ScanAnimationEmberfall* animation = BuildEmberfallAnimation(scanRoot);
-
-  // The start-up first: the controller starts it when the view is enabled.
-  auto* initializer = scanRoot.AddComponent<VuforiaInitializer>();
-  auto* observer = scanRoot.AddComponent<engine::ar::MarkerObserver>();
-  auto* home = scanRoot.AddComponent<ScanHome>();
-  home->_vuforiaInitializer = initializer;
   home->_scanAnimation = animation;
   home->_main = main;
-  observer->onMarkerFound().AddScoped(home, [home](const engine::ar::MarkerInstance& m) { home->OnTargetFound(m); });
 
   if (main) {
     engine::Ref<ScanAnimationEmberfall> ref(animation);
@@ -126,6 +141,40 @@ void ScanViews::RegisterScanTemplates() {
   const auto& address = ui::screens::SCAN_WINDOW;
   engine::content::Addressables::RegisterTemplate(address.guid, "ScanWindow", BuildScanWindow);
   engine::content::Addressables::RegisterTemplate(address.address, "ScanWindow", BuildScanWindow);
+}
+
+ScanGame* ScanViews::FillGameScanWindow(GameObject& root, ScanWindowGame& window, const GameScan& game) {
+  using namespace ui::templates;
+  AddTarget(root, window);
+  engine::Ref<ScanWindowGame> self(&window);
+  engine::ui::Button* back = AddButton(root, "Back", Place::At({0.06f, 0.9f}, {120, 120}), "<");
+  back->onClick().AddScoped(&window, [self] {
+    if (auto* w = self.get()) w->BackButton();
+  });
+  window._buttons.emplace_back(back->gameObject());
+  window._loading = ui::WindowReference(game.loading.guid);
+  window._gameWindow = ui::WindowReference(game.setup.guid);
+
+  // Built switched off: the controller starts the camera once its references are set.
+  auto* view = GameObject::Create(GAME_SCAN_NAME, root.transform());
+  view->SetActive(false);
+  auto* scan = AddScanController<ScanGame>(*view);
+  scan->_scanAnimation = BuildEmberfallAnimation(*view);
+  scan->_loading = ui::WindowReference(game.loading.guid);
+  scan->_setup = ui::WindowReference(game.setup.guid);
+  scan->_scan = view;
+  scan->_isSoundScapeGame = game.soundscape;
+  scan->_mainHUD = ui::WindowReference(ui::screens::MENU_HUD.guid);
+  view->SetActive(true);
+  return scan;
+}
+
+engine::ui::Button* ScanViews::AddGameScanButton(GameObject& parent, const ui::ScreenAddress& scanWindow,
+                                                 const ui::templates::Place& place) {
+  engine::ui::Button* button = ui::templates::AddButton(parent, SCAN_BUTTON_NAME, place, "Scan");
+  ui::WindowReference window(scanWindow.guid);
+  button->onClick().AddScoped(button, [window] { ui::UI::Open(window); });
+  return button;
 }
 
 }  // namespace ca::zepho

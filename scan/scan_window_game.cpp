@@ -1,5 +1,7 @@
 #include "scan/scan_window_game.h"
 
+#include <any>
+
 #include "framework/ui/ui.h"
 
 namespace ca::zepho {
@@ -17,5 +19,7 @@ void ScanWindowGame::HideButton() {
     if (auto* b = button.get()) b->SetActive(false);
   DisableVumarkTargetImage();
 }
+
+void ScanWindowSetup::SetupGame() { ui::UI::Open(_gameWindow, std::any(false)); }
 
 }  // namespace ca::zepho

@@ -25,4 +25,11 @@ class ScanWindowGame : public ScanWindow {
   void HideButton();
 };
 
+// The scan window of a game with a set-up window and a dinosaur picker (the care and the
+// Orvinet games): its back goes to the set-up, the picker first.
+class ScanWindowSetup : public ScanWindowGame {
+ public:
+  void SetupGame() override;
+};
+
 }  // namespace ca::zepho

@@ -36,6 +36,11 @@ engine::Coroutine CanvasGroupAnimations::Show(Action callback, float duration) {
     return {};
   }
   gameObject()->SetActive(true);
+  // Under a hidden parent nothing fades: the group is shown at once, as a hide there is.
+  if (!gameObject()->activeInHierarchy()) {
+    EndShow();
+    return {};
+  }
   _routine = StartCoroutine(FadeIn(duration));
   _hasRoutine = true;
   return _routine;

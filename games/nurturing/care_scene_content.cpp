@@ -33,6 +33,8 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/slider.h"
+#include "scan/scan_views.h"
+#include "scan/scan_window_game.h"
 #include "platform/physics/collider.h"
 #include "screens/cards/game_shortcut.h"
 #include "screens/collection/collection_templates.h"
@@ -71,7 +73,15 @@ void BuildSetup(GameObject& root) {
   w->_labSceneRef = engine::content::AssetReference(addresses::CARE_SCENE.guid);
 }
 
-void BuildPicker(GameObject& root) { ui::templates::BuildGamePicker<NurturingDinoSelection>(root); }
+// The picker offers a scan: a dinosaur scanned there is unlocked on the spot.
+void BuildPicker(GameObject& root) {
+  ui::templates::BuildGamePicker<NurturingDinoSelection>(root);
+  ScanViews::AddGameScanButton(root, addresses::SCAN, Place::At({0.94f, 0.9f}, {120, 120}));
+}
+
+void BuildScan(GameObject& root) {
+  ScanViews::BuildGameScanWindow<ScanWindowSetup>(root, {addresses::LOADING, addresses::SETUP, false});
+}
 
 void BuildInstructions(GameObject& root) { ui::templates::BuildGameInstructions(root, "Nurturing/Instructions"); }
 
@@ -592,6 +602,7 @@ void CareSceneContent::Register() {
   };
   reg(addresses::SETUP, "SetupNurturing", BuildSetup);
   reg(addresses::PICKER, "NurturingDinoSelection", BuildPicker);
+  reg(addresses::SCAN, "NurturingScan", BuildScan);
   reg(addresses::INSTRUCTIONS, "NurturingInstructions", BuildInstructions);
   reg(addresses::LOADING, "NurturingLoading", BuildLoading);
   reg(addresses::BASIC_WINDOW, "BasicWindow", BuildBasicWindow);

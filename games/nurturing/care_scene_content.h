@@ -22,6 +22,8 @@ inline constexpr ui::ScreenAddress SETUP{"window:SetupNurturing", "402052245ead1
 inline constexpr ui::ScreenAddress PICKER{"window:NurturingDinoSelection", "42543e251f9dd609a8d00e114695e0fa"};
 inline constexpr ui::ScreenAddress INSTRUCTIONS{"window:NurturingInstructions", "3cd77d98f701baff49b7714b3930e3fb"};
 inline constexpr ui::ScreenAddress LOADING{"window:NurturingLoading", "9aec08c449e139ea3c2456f31b708c42"};
+// The scan window the picker's "Scan" button opens.
+inline constexpr ui::ScreenAddress SCAN{"window:NurturingScan", "747a4dd069a207b6874d4487aaffbea3"};
 inline constexpr ui::ScreenAddress BASIC_WINDOW{"window:NurturingBasicWindow", "419972d723bb8839c13c9b90249db784"};
 inline constexpr ui::ScreenAddress FOOD_WINDOW{"window:NurturingFoodWindow", "ad5783425af4e1f2ff13e14d33a4acce"};
 inline constexpr ui::ScreenAddress HABITAT_WINDOW{"window:NurturingHabitatWindow", "d67ad00af8d8b1901d0a7df7d46e5500"};

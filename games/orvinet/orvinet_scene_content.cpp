@@ -37,6 +37,8 @@
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/camera.h"
+#include "scan/scan_views.h"
+#include "scan/scan_window_game.h"
 #include "screens/cards/game_shortcut.h"
 #include "screens/windows/instructions.h"
 #include "screens/collection/collection_templates.h"
@@ -103,7 +105,15 @@ void BuildSetup(GameObject& root) {
   }
 }
 
-void BuildPicker(GameObject& root) { ui::templates::BuildGamePicker<OrvinetDinoSelection>(root); }
+// The picker offers a scan: a dinosaur scanned there is unlocked on the spot.
+void BuildPicker(GameObject& root) {
+  ui::templates::BuildGamePicker<OrvinetDinoSelection>(root);
+  ScanViews::AddGameScanButton(root, addresses::SCAN, Place::At({0.94f, 0.9f}, {120, 120}));
+}
+
+void BuildScan(GameObject& root) {
+  ScanViews::BuildGameScanWindow<ScanWindowSetup>(root, {addresses::LOADING, addresses::SETUP, false});
+}
 
 void BuildInstructions(GameObject& root) { ui::templates::BuildGameInstructions(root, "Orvinet/Instructions"); }
 
@@ -380,6 +390,7 @@ void OrvinetSceneContent::Register() {
   };
   reg(addresses::SETUP, "SetupOrvinet", BuildSetup);
   reg(addresses::PICKER, "OrvinetDinoSelection", BuildPicker);
+  reg(addresses::SCAN, "OrvinetScan", BuildScan);
   reg(addresses::INSTRUCTIONS, "OrvinetInstructions", BuildInstructions);
   reg(addresses::LOADING, "OrvinetLoading", BuildLoading);
   reg(addresses::SHORTCUT_POPUP, "OrvinetShortcutPopup", BuildShortcutPopup);

@@ -122,6 +122,13 @@ void MMWindow::StopAllSound() {
 }
 
 ui::WindowHandlePtr MMWindow::BackButton() {
+  Leave();
+  // The instructions replace this window, so the routine runs on the window manager.
+  if (auto* manager = ui::UI::Instance()) manager->StartCoroutine(OpenMMInstruction());
+  return nullptr;
+}
+
+void MMWindow::Leave() {
   auto* counters = _tDHelper.get();
   if (auto* controller = _sSController.get(); controller && controller->IsPlaying() && counters)
     ++counters->_recordStopped;
@@ -134,9 +141,6 @@ ui::WindowHandlePtr MMWindow::BackButton() {
     engine::audio::AudioManager::StopAllPlaylists();
     _playlistEnabled = false;
   }
-  // The instructions replace this window, so the routine runs on the window manager.
-  if (auto* manager = ui::UI::Instance()) manager->StartCoroutine(OpenMMInstruction());
-  return nullptr;
 }
 
 engine::Routine MMWindow::OpenMMInstruction() {

@@ -30,6 +30,9 @@ class MMWindow : public ui::Window {
   void Init(const std::any& parameter) override;
   ui::WindowHandlePtr BackButton() override;
   bool DeclaresBackButton() const override { return true; }
+  // The end of a visit, whichever way the game is left: the stop of a running playback is
+  // counted, the visit reported, and sounds and music put back as they were.
+  void Leave();
   void ToggleAudio(bool soundsEnabled, bool playlistEnabled);
   void StopAllSound();
   engine::Routine OpenMMInstruction();

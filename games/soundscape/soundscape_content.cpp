@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/ui/canvas_group_animations.h"
+#include "framework/ui/ui.h"
 #include "games/soundscape/mm_window.h"
 #include "games/soundscape/record_warning.h"
 #include "games/soundscape/ruv_udedoz_td_helper.h"
@@ -13,11 +14,14 @@
 #include "games/soundscape/ss_controller.h"
 #include "games/soundscape/ss_open_game.h"
 #include "games/soundscape/ss_play_button.h"
+#include "games/soundscape/ss_quit.h"
 #include "games/soundscape/ss_record_button.h"
+#include "games/soundscape/ss_scan_window.h"
 #include "games/soundscape/ss_toggle_theme.h"
 #include "platform/audio/sound_group_object.h"
 #include "platform/content/addressables.h"
 #include "platform/localization/localization_params.h"
+#include "scan/scan_views.h"
 #include "screens/templates/template_kit.h"
 
 namespace ca::zepho::soundscape {
@@ -80,8 +84,13 @@ void BuildInstructions(GameObject& root) {
   quit->onClick().Add([self] {
     if (auto* x = self.get()) x->BackButton();
   });
+  ScanViews::AddGameScanButton(root, addresses::SCAN, Place::At({0.95f, 0.93f}, {120, 90}));
   w->_loading = WindowReference(addresses::LOADING.guid);
   w->_mainSceneRef = engine::content::AssetReference(ui::screens::MAIN_SCENE.guid);
+}
+
+void BuildScan(GameObject& root) {
+  ScanViews::BuildGameScanWindow<SSScanWindow>(root, {addresses::LOADING, addresses::SETUP, true});
 }
 
 void BuildLoading(GameObject& root) {
@@ -141,6 +150,25 @@ void BuildGame(GameObject& root, bool tablet) {
   AddButton(root, "Back", Place::At({0.05f, 0.93f}, {90, 90}), "<")->onClick().Add([self] {
     if (auto* x = self.get()) x->BackButton();
   });
+  WindowReference quit(addresses::QUIT_POPUP.guid);
+  AddButton(root, "Quit", Place::At({0.13f, 0.93f}, {90, 90}), "X")->onClick().Add([quit] { ui::UI::Open(quit); });
+}
+
+void BuildQuitPopup(GameObject& root) {
+  auto* w = MakeWindowRoot<SSQuit>(root, {WindowLayers::Popup, Window::BackBehaviour::Custom, true, true});
+  GameObject* panel = AddImage(root, "Panel", Place::At({0.5f, 0.5f}, {1200, 700}))->gameObject();
+  w->_logo = AddImage(*panel, "Logo", Place::At({0.5f, 0.85f}, {200, 120}));
+  GameObject* message = AddText(*panel, "Message", Place::Band(0.35f, 0.65f), "Leave {Theme}?")->gameObject();
+  w->_title = message->AddComponent<engine::localization::LocalizationParams>();
+  w->_loading = WindowReference(addresses::LOADING.guid);
+  w->_instructions = WindowReference(addresses::SETUP.guid);
+  engine::Ref<SSQuit> self(w);
+  AddButton(*panel, "Yes", Place::At({0.7f, 0.15f}, {300, 120}), "Yes")->onClick().Add([self] {
+    if (auto* x = self.get()) x->BackButton();
+  });
+  AddButton(*panel, "No", Place::At({0.3f, 0.15f}, {300, 120}), "No")->onClick().Add([self] {
+    if (auto* x = self.get()) ui::UI::Close(x);
+  });
 }
 
 void BuildRecordPopup(GameObject& root) {
@@ -170,6 +198,8 @@ void SoundscapeContent::Register() {
   reg(addresses::GAME, "SoundScape", [](GameObject& o) { BuildGame(o, false); });
   reg(addresses::GAME_TABLET, "SoundScapeTablet", [](GameObject& o) { BuildGame(o, true); });
   reg(addresses::RECORD_POPUP, "RecordWarning", BuildRecordPopup);
+  reg(addresses::QUIT_POPUP, "SSQuit", BuildQuitPopup);
+  reg(addresses::SCAN, "SSScanWindow", BuildScan);
   for (const char* key : {addresses::JUNGLE_THEME.guid, addresses::JUNGLE_THEME.address})
     engine::content::Addressables::RegisterAsset<SoundScapeData>(key, [](const nlohmann::json&) {
       auto* theme = engine::ScriptableObject::CreateInstance<SoundScapeData>();

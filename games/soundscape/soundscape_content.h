@@ -1,7 +1,8 @@
 #pragma once
 // The soundscape game's content: its instruction window (the set-up the games tab opens,
-// whose last page holds the theme buttons), its loading window, the game window for phones
-// and tablets, the record popup and one sample theme ("Jungle", three sound buttons), under
+// whose last page holds the theme buttons, with a "Scan" button to the game's scan window),
+// its loading window, the scan window, the game window for phones and tablets, the record
+// and quit popups and one sample theme ("Jungle", three sound buttons), under
 // the addresses below. The host and the tests register it through Register(). GUIDs are the
 // MD5 of the address.
 #include "screens/screen_addresses.h"
@@ -14,6 +15,9 @@ inline constexpr ui::ScreenAddress LOADING{"window:SoundScapeLoading", "6c1f68b3
 inline constexpr ui::ScreenAddress GAME{"window:SoundScape", "35be5bc52cd138066b421b8ce3a10a54"};
 inline constexpr ui::ScreenAddress GAME_TABLET{"window:SoundScapeTablet", "8e65cd858b0e3c21a273377cbb3d1815"};
 inline constexpr ui::ScreenAddress RECORD_POPUP{"window:SoundScapeRecord", "fb0ced93dceedb3518fd316532527151"};
+// The scan window the instructions' "Scan" button opens, and the game window's quit popup.
+inline constexpr ui::ScreenAddress SCAN{"window:SoundScapeScan", "5f79c98ad46409acf19705397e24545f"};
+inline constexpr ui::ScreenAddress QUIT_POPUP{"window:SoundScapeQuit", "a1b3584160cfd426b96ea26eca140188"};
 inline constexpr ui::ScreenAddress JUNGLE_THEME{"soundscape:Jungle", "cbca7eb52170167d45854128ae4bb456"};
 // The game's content label.
 inline constexpr const char* LABEL = "game-soundscape";

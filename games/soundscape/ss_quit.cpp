@@ -11,6 +11,8 @@ using engine::operator co_await;
 void SSQuit::Init(const std::any& parameter) { SSPopup::Init(parameter); }
 
 ui::WindowHandlePtr SSQuit::BackButton() {
+  // The game window goes with the instructions: its visit ends here, as by its own back.
+  if (auto* game = _window.get()) game->Leave();
   if (auto* manager = ui::UI::Instance()) manager->StartCoroutine(BackRoutine());
   return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "framework/ui/main_camera.h"
 #include "framework/ui/navigation_button.h"
 #include "framework/ui/window_extension.h"
+#include "platform/engine/log.h"
 #include "tests/framework/ui/ui_fixture.h"
 
 namespace kuvo::testing {
@@ -71,6 +72,24 @@ TEST_F(WindowPartsTest, AFadeStartsFromTheCurrentAlphaAndARestartRunsThePendingA
   fader->Hide({}, 0);
   EXPECT_FALSE(o->activeSelf());
   EXPECT_FALSE(fader->Hide().IsRunning());  // an inactive object hides at once
+}
+
+TEST_F(WindowPartsTest, AFadeUnderAHiddenParentEndsAtOnce) {
+  // A page shown while its window is hidden is on show when the window comes back.
+  GameObject* window = GameObject::Create("Window");
+  GameObject* page = GameObject::Create("Page", window->transform());
+  auto* fader = page->AddComponent<CanvasGroupAnimations>();
+  fader->Hide({}, 0);
+  window->SetActive(false);
+  int shown = 0;
+  engine::LogCapture log;
+  EXPECT_FALSE(fader->Show([&] { ++shown; }, 0.2f).IsRunning());
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(page->activeSelf());
+  window->SetActive(true);
+  EXPECT_EQ(fader->_CanvasGroup()->alpha(), 1);
+  EXPECT_TRUE(fader->_CanvasGroup()->interactable());
+  EXPECT_FALSE(log.Contains(engine::LogType::Error, "inactive"));
 }
 
 TEST_F(WindowPartsTest, NavigationButtonsActOnWindowsByTheirBehaviour) {

@@ -39,9 +39,13 @@ TEST_F(SoundscapeWindowTest, TheAnalyticsNameIsTheLastPartOfTheTitleTermLowerCas
 }
 
 TEST_F(SoundscapeWindowTest, SwitchedOffSettingsAreForcedOnForTheVisitOnlyAndNeverStored) {
-  struct Case { bool soundsOff, musicOff; } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+  // The visit ends by the window's back or by the quit popup's confirmation.
+  struct Case { bool soundsOff, musicOff, viaQuit; } cases[] = {
+      {true, false, false}, {false, true, false}, {true, true, false}, {false, false, false},
+      {true, false, true},  {false, true, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "sounds off " << c.soundsOff << ", music off " << c.musicOff);
+    SCOPED_TRACE(::testing::Message() << "sounds off " << c.soundsOff << ", music off " << c.musicOff
+                                      << (c.viaQuit ? ", by the quit popup" : ", by back"));
     engine::PlayerPrefs::DeleteKey(Audio::SOUNDS_ENABLED);
     engine::PlayerPrefs::DeleteKey(Audio::PLAYLIST_ENABLED);
     Audio::_soundsEnabled = !c.soundsOff;
@@ -55,7 +59,15 @@ TEST_F(SoundscapeWindowTest, SwitchedOffSettingsAreForcedOnForTheVisitOnlyAndNev
     Sound(1)->OnClick();
     EXPECT_TRUE(AudioManager::IsSoundGroupPlaying("Roar"));
 
-    game->BackButton();
+    if (c.viaQuit) {
+      UI::Open(WindowReference(kQuitKey));
+      ASSERT_TRUE(Settle(false));
+      auto* quit = UI::GetWindow<ca::zepho::SSQuit>();
+      ASSERT_NE(quit, nullptr);
+      quit->BackButton();
+    } else {
+      game->BackButton();
+    }
     ASSERT_TRUE(Settle(false));
     EXPECT_EQ(Audio::_soundsEnabled, !c.soundsOff);
     EXPECT_EQ(AudioManager::mixerMuted(), c.soundsOff);
@@ -63,10 +75,10 @@ TEST_F(SoundscapeWindowTest, SwitchedOffSettingsAreForcedOnForTheVisitOnlyAndNev
     else EXPECT_EQ(theme->CurrentClipName(), "MenuTheme");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(Audio::SOUNDS_ENABLED));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(Audio::PLAYLIST_ENABLED));
-    // Leaving a theme shows the theme choices.
+    // Leaving a theme shows the theme choices; quitting the instructions' first page.
     auto* instructions = UI::GetWindow<SoundScapeInstruction>();
     ASSERT_NE(instructions, nullptr);
-    EXPECT_EQ(instructions->index(), 2);
+    EXPECT_EQ(instructions->index(), c.viaQuit ? 0 : 2);
     EXPECT_EQ(UI::GetWindow(WindowLayers::Loading), nullptr);
     UI::CloseInstant(WindowLayers::Middleground);
     ASSERT_TRUE(Settle(false));
