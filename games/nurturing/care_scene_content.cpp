@@ -66,7 +66,7 @@ constexpr int kMissionObjectLayer = 20;
 // ---- the way in ----
 
 void BuildSetup(GameObject& root) {
-  auto* w = ui::templates::BuildGameSetup<SetupNurturing>(root, addresses::LOADING, addresses::INSTRUCTIONS,
+  auto* w = ui::templates::BuildGameSetup<SetupNurturing>(root, addresses::SETUP, addresses::LOADING, addresses::INSTRUCTIONS,
                                                           addresses::PICKER);
   w->_labSceneRef = engine::content::AssetReference(addresses::CARE_SCENE.guid);
 }

@@ -78,7 +78,7 @@ constexpr const char* kJunglePaddock = "Paddock_Forest";
 // ---- the way in ----
 
 void BuildSetup(GameObject& root) {
-  auto* w = ui::templates::BuildGameSetup<SetupOrvinet>(root, addresses::LOADING, addresses::INSTRUCTIONS,
+  auto* w = ui::templates::BuildGameSetup<SetupOrvinet>(root, addresses::SETUP, addresses::LOADING, addresses::INSTRUCTIONS,
                                                         addresses::PICKER);
   for (const char* paddock : ui::templates::kGamePaddocks) w->_paddocks.emplace_back(PaddockKey(paddock));
   w->_underwaterPaddock = AssetLink<Paddock>(PaddockKey(kUnderwaterPaddock));

@@ -2,7 +2,9 @@
 
 #include "framework/ui/canvas_group_animations.h"
 #include "platform/ui/grid_layout_group.h"
+#include "framework/ui/ui.h"
 #include "screens/collection/collection_templates.h"
+#include "screens/games/games_setup_base.h"
 #include "screens/games/updated_game_instruction.h"
 
 namespace ca::zepho::ui::templates {
@@ -20,6 +22,10 @@ void FillGamePicker(engine::GameObject& root, GenericDinoSelection& picker) {
   picker._grid->SetSpacing({10, 10});
   picker._dinoIcon = DinoIconUpdatedTemplate();
   Bind(AddButton(root, "Back", Place::At({0.06f, 0.9f}, {120, 120})), &picker, &GenericDinoSelection::BackToInstructions);
+  // The game's scan view, in place of the set-up.
+  AddButton(root, "Scan", Place::At({0.94f, 0.9f}, {120, 120}))->onClick().AddScoped(&picker, [] {
+    if (auto* setup = UI::GetWindow<GamesSetupBase>()) setup->OpenScan();
+  });
 }
 
 void BuildGameInstructions(engine::GameObject& root, const std::string& termPrefix, int pages) {

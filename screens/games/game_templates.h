@@ -1,7 +1,8 @@
 #pragma once
 // The mini-games' windows that are the same in every game, built in code: the set-up
 // window's references, the dinosaur picker (the Orvinet line's unlocked dinosaurs in a grid,
-// a back control to the instructions), the instructions pages and the loading veil; and what
+// a back control to the instructions, a scan button to the game's scan view), the
+// instructions pages and the loading veil; and what
 // the games' scenes share: the sample paddocks and placing a child object.
 #include <string>
 
@@ -25,14 +26,16 @@ inline engine::GameObject* Child(engine::GameObject& parent, const std::string& 
   return child;
 }
 
-// A game's set-up window on `root`, on the background layer over a backdrop, leading back to
-// the main scene and on to the game's loading, instructions and picker windows.
+// A game's set-up window on `root` (the template of `setup`), on the background layer over a
+// backdrop, leading back to the main scene and on to the game's loading, instructions and
+// picker windows.
 template <typename TSetup>
-TSetup* BuildGameSetup(engine::GameObject& root, const ScreenAddress& loading, const ScreenAddress& instructions,
-                       const ScreenAddress& picker) {
+TSetup* BuildGameSetup(engine::GameObject& root, const ScreenAddress& setup, const ScreenAddress& loading,
+                       const ScreenAddress& instructions, const ScreenAddress& picker) {
   auto* w = MakeWindowRoot<TSetup>(root, {WindowLayers::Background, Window::BackBehaviour::Custom, false, false});
   AddImage(root, "Background", Place::Fill());
   w->_mainSceneRef = engine::content::AssetReference(screens::MAIN_SCENE.guid);
+  w->_setup = WindowReference(setup.guid);
   w->_loading = WindowReference(loading.guid);
   w->_instructions = WindowReference(instructions.guid);
   w->_dinoSelection = WindowReference(picker.guid);

@@ -7,6 +7,7 @@
 #include "framework/ui/ui.h"
 #include "framework/ui/window_layers.h"
 #include "screens/games/game_launch.h"
+#include "screens/games/game_scan_window.h"
 #include "screens/games/game_windows.h"
 #include "screens/menu/menu_hud.h"
 
@@ -52,6 +53,16 @@ void GamesSetupBase::OnInstructionsClosed() {
   }
   if (auto* w = UI::GetWindow(WindowLayers::Middleground)) w->Hide();
   if (auto* w = UI::GetWindow(WindowLayers::Foreground)) w->Show();
+}
+
+void GamesSetupBase::OpenScan() {
+  if (!_canInput) return;
+  _canInput = false;
+  // The scan window replaces the picker; the instructions and the set-up itself go.
+  UI::CloseInstant(WindowLayers::Middleground);
+  UI::Open(ui::WindowReference(GameScanWindow::ADDRESS.guid), std::any(GameScanWindow::Game{_loading, _setup}), {},
+           true, false);
+  UI::CloseInstant(this);
 }
 
 ui::WindowHandlePtr GamesSetupBase::BackButton() {

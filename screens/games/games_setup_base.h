@@ -24,12 +24,15 @@ class GamesSetupBase : public ui::Window {
   // The instructions' action: straight to the game with the current dinosaur, or on to
   // the picker.
   void OnInstructionsClosed();
+  // The game's scan view takes the set-up's place; its back leads to the set-up again.
+  void OpenScan();
 
   bool pickerFirst() const { return _pickerFirst; }
   bool canInput() const { return _canInput; }
 
   // Template settings.
   engine::content::AssetReference _mainSceneRef;
+  ui::WindowReference _setup;  // its own, for the ways back to it
   ui::WindowReference _loading;
   ui::WindowReference _instructions;
   ui::WindowReference _dinoSelection;

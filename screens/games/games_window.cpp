@@ -3,6 +3,7 @@
 #include "framework/ui/ui.h"
 #include "framework/ui/window_layers.h"
 #include "screens/games/game_launch.h"
+#include "screens/games/game_scan_window.h"
 #include "screens/games/game_windows.h"
 #include "games/nurturing/care_scene_content.h"
 #include "games/orvinet/orvinet_addresses.h"
@@ -87,6 +88,7 @@ engine::Routine GamesWindow::SoundscapeRoutine() {
 namespace ca::zepho::ui {
 
 void RegisterGamesWindowTemplate() {
+  GameScanWindow::RegisterTemplate();
   templates::RegisterTemplate(screens::GAMES_WINDOW, "GamesWindow", [](engine::GameObject& root) {
     using templates::Place;
     auto* w = templates::MakeWindowRoot<GamesWindow>(

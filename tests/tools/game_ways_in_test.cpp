@@ -1,8 +1,8 @@
 // Every way into the mini-games in the running app, through the app host in-process with the
 // sample content: the games tab, the globe's markers, a dinosaur card's shortcuts, the
-// runner's help topic and a toy's marker in the scan view. Each reaches the game's first
-// window; leaving the game returns to where the user came from, upright, with nothing of the
-// game left behind and the menu shell taking taps.
+// runner's help topic, and a toy's marker in the scan view or in a game set-up's own scan
+// view. Each reaches the game's first window; leaving the game returns to where the user came
+// from, upright, with nothing of the game left behind and the menu shell taking taps.
 #include <string>
 #include <vector>
 
@@ -63,6 +63,9 @@ const std::vector<std::string> kOrvinetCard{"tap Footer/Collection", "await Coll
                                             "tap Content/Orvinet/Locked/DinoIcon(Clone)[1]",
                                             "await Card_Serie_Orvinet 60"};
 const std::vector<std::string> kLeaveSetup{"back"};
+// From the care game's set-up, past its instructions, to its scan view.
+const std::vector<std::string> kCareScanView{"await NurturingInstructions 60", "wait 1", "tap Skip", "tap Scan",
+                                             "await GameScan 30"};
 const std::vector<std::string> kLeaveRunner{"back", "tap Quit"};
 
 struct WayIn {
@@ -119,6 +122,21 @@ TEST_F(GameWaysInTest, EveryWayInReachesItsGameAndLeavingReturnsWhereTheUserCame
        "GameStart",
        "portrait",
        kLeaveRunner},
+      {"care set-up's scan view, toy",
+       kGames,
+       Join(Join(kGamesTab, {"tap List/Nurturing"}), kCareScanView),
+       {"scan 450 Vobo3_Medium"},
+       "SetupOrvinet",
+       "landscape",
+       Join({"scan none"}, kLeaveSetup)},
+      {"globe, then the care set-up's scan view, toy",
+       kHome,
+       Join({"await-touch NurturingAcces(Clone)", "tap NurturingAcces(Clone)", "tap Panel/Buttons/Button0"},
+            kCareScanView),
+       {"scan 450 Vobo3_Medium"},
+       "SetupOrvinet",
+       "landscape",
+       Join({"scan none"}, kLeaveSetup)},
       {"scan view, toy",
        kScan,
        {"tap Footer/Scan", "await ScanWindow 60"},
@@ -143,6 +161,21 @@ TEST_F(GameWaysInTest, EveryWayInReachesItsGameAndLeavingReturnsWhereTheUserCame
         << "back at the " << way.from.name << "?\n"
         << out;
   }
+}
+
+// The scan view inside a set-up takes the set-up's place, and its back returns to the set-up
+// with the picker in front.
+TEST_F(GameWaysInTest, TheSetUpsScanViewLeadsBackToTheSetUpsPicker) {
+  std::vector<std::string> script = Join(Join({"wait 2"}, kGamesTab), Join({"tap List/Nurturing"}, kCareScanView));
+  script = Join(script, {"wait 1", "windows", "screen", "back", "await NurturingDinoSelection 30", "wait 2", "windows",
+                         "quit"});
+  std::string out = Run(WithScreen(script));
+  EXPECT_TRUE(InOrder(out, {"tapped ca.zepho.ui.UI/Foreground/NurturingDinoSelection(Clone)/Scan", "\nshown: GameScan",
+                            "  Background: -\n  Middleground: -\n  Foreground: GameScan\n", "screen landscape",
+                            "[Loading] NurturingLoading", "\nshown: NurturingDinoSelection",
+                            "  Background: SetupNurturing\n  Middleground: NurturingInstructions\n"
+                            "  Foreground: NurturingDinoSelection\n"}))
+      << out;
 }
 
 // A mission dinosaur's globe marker opens the truck game with that dinosaur: past the
