@@ -42,10 +42,8 @@ void ParticleSystem::PlayOne() {
     _paused = false;
     return;
   }
-  if (!_emitting) {
-    _time = 0.f;
-    ++_plays;
-  }
+  ++_plays;
+  if (!_emitting) _time = 0.f;
   _emitting = true;
   _hasParticles = true;
   _reportPending = true;

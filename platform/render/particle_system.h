@@ -2,8 +2,8 @@
 // A particle system as state: whether it emits, whether particles are still alive, where it
 // stands in its cycle, and when it has finished. Nothing is simulated beyond that.
 //
-// Playing: Play starts a cycle of `duration` seconds (scaled time times simulationSpeed); a
-// looping system starts the next cycle at the end of each, any other stops emitting at the end
+// Playing: Play starts a cycle of `duration` seconds (scaled time times simulationSpeed), or
+// goes on with the current one while the system emits; a looping system starts the next cycle at the end of each, any other stops emitting at the end
 // of its cycle. Stopped emitting (by Stop or at the end of its cycle) its last particles live
 // on for startLifetime seconds, then it stops playing; stopped with StopEmittingAndClear (or
 // with no particle lifetime) it has none at once. A paused system keeps its state until Play
@@ -77,8 +77,7 @@ class ParticleSystem : public Behaviour {
   bool hasParticles() const { return _hasParticles; }
   // Seconds played in the current cycle.
   float time() const { return _time; }
-  // Times Play started the system from its beginning (a resume from pause, or a Play while it
-  // emits, does not count).
+  // Times Play reached the system, a resume from pause excepted (tests).
   int playCount() const { return _plays; }
 
   MainModule& main() { return _main; }

@@ -64,11 +64,12 @@ TEST_F(ParticleSystemTest, AnEffectPlaysItsDurationOfUnpausedTimeThenReportsOnce
 TEST_F(ParticleSystemTest, StopAndPlayInOneFrameIsARestartNotAFinish) {
   effect->Play();
   Step(5);
-  effect->Play();  // already playing: no new start
-  EXPECT_EQ(effect->playCount(), 1);
+  effect->Play();  // already emitting: its cycle goes on
+  EXPECT_EQ(effect->playCount(), 2);
+  EXPECT_GT(effect->time(), 0.1f);
   effect->Stop();
   effect->Play();
-  EXPECT_EQ(effect->playCount(), 2);
+  EXPECT_EQ(effect->playCount(), 3);
   Step();
   EXPECT_EQ(listener->stops, 0);
   EXPECT_LT(effect->time(), 0.1f);
