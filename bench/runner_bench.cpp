@@ -1,7 +1,7 @@
 // One frame of a full-speed run with the sample content: the rider, the road and the pattern
 // chain with their bridges and tokens, the pools, the powers and the cameras. Besides the
 // time, the counter "allocs" gives the heap allocations per frame once the pools are warm
-// ("warm_frames": the frames run before, until a stretch of them allocated nothing).
+// ("warm_frames": the frames run before, until stretches of them allocated nothing).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -66,15 +66,16 @@ void BM_RunnerFrame(benchmark::State& state) {
     s.player->SetSpeed(s.player->_maxSpeed);
     engine::Engine::Step(dt);
   };
-  // Warm the pools: laps of the road, floating-origin resets included, until a stretch of
-  // frames allocates nothing: the pools have grown to what the run needs and every pooled
-  // piece (patterns are drawn at random) has been laid once.
+  // Warm the pools: laps of the road, floating-origin resets included, until three stretches
+  // of frames in a row allocate nothing: the pools have grown to what the run needs and the
+  // pooled pieces (patterns are drawn at random) have been laid once.
   long warmFrames = 0;
-  for (int stretch = 0; stretch < 60; ++stretch) {
+  int clean = 0;
+  for (int stretch = 0; stretch < 100 && clean < 3; ++stretch) {
     long at = g_allocations.load();
     for (int i = 0; i < 1000; ++i) frame();
     warmFrames += 1000;
-    if (stretch >= 2 && g_allocations.load() == at) break;
+    clean = g_allocations.load() == at ? clean + 1 : 0;
   }
   long before = g_allocations.load();
   long frames = 0;
