@@ -1,6 +1,7 @@
 // One frame of a full-speed run with the sample content: the rider, the road and the pattern
 // chain with their bridges and tokens, the pools, the powers and the cameras. Besides the
-// time, the counter "allocs" gives the heap allocations per frame once the pools are warm.
+// time, the counter "allocs" gives the heap allocations per frame once the pools are warm
+// ("warm_frames": the frames run before, until stretches of them allocated nothing).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -61,21 +62,31 @@ void BM_RunnerFrame(benchmark::State& state) {
   }
   s.manager->_debug = true;  // crashes never end the run
   s.player->_startSpeed = s.player->_maxSpeed;
-  // Warm the pools: laps of the road, floating-origin resets included.
-  for (int i = 0; i < 3000; ++i) {
+  auto frame = [&] {
     s.player->SetSpeed(s.player->_maxSpeed);
     engine::Engine::Step(dt);
+  };
+  // Warm the pools: laps of the road, floating-origin resets included, until three stretches
+  // of frames in a row allocate nothing: the pools have grown to what the run needs and the
+  // pooled pieces (patterns are drawn at random) have been laid once.
+  long warmFrames = 0;
+  int clean = 0;
+  for (int stretch = 0; stretch < 100 && clean < 3; ++stretch) {
+    long at = g_allocations.load();
+    for (int i = 0; i < 1000; ++i) frame();
+    warmFrames += 1000;
+    clean = g_allocations.load() == at ? clean + 1 : 0;
   }
   long before = g_allocations.load();
   long frames = 0;
   for (auto _ : state) {
-    s.player->SetSpeed(s.player->_maxSpeed);
-    engine::Engine::Step(dt);
+    frame();
     ++frames;
   }
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
                                                 static_cast<double>(frames ? frames : 1));
   state.counters["metres"] = s.player->_realZ();
+  state.counters["warm_frames"] = static_cast<double>(warmFrames);
   engine::Engine::ResetForTests();
   std::error_code ec;
   std::filesystem::remove_all(config.dataFolder, ec);

@@ -14,14 +14,14 @@ namespace ca::zepho::runner {
 namespace {
 
 // Pauses an effect that plays, or plays again one that is paused.
-void PauseOrResume(engine::particles::ParticleSystem* p, bool pause) {
+void PauseOrResume(engine::render::ParticleSystem* p, bool pause) {
   if (!p) return;
   if (pause && p->isPlaying()) p->Pause();
   else if (!pause && p->isPaused()) p->Play();
 }
 
 // Effects are switched only when their state changes (a switch visits the effect's children).
-void StopIfAlive(engine::particles::ParticleSystem* p) {
+void StopIfAlive(engine::render::ParticleSystem* p) {
   if (p && p->IsAlive()) p->Stop();
 }
 

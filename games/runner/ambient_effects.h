@@ -11,7 +11,7 @@
 #include "games/nurturing/scene_dressing.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
-#include "platform/particles/particle_system.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/animation_curve.h"
 #include "platform/ui/animator.h"
 
@@ -29,7 +29,7 @@ class BackfireHelper : public engine::Behaviour {
   float _rateOfFire = 10.f;
   float _probability = 1.f;
   engine::Ref<engine::ui::Animator> _animator;
-  engine::Ref<engine::particles::ParticleSystem> _smokeSystem;
+  engine::Ref<engine::render::ParticleSystem> _smokeSystem;
 
   void Start() override;
   void Update() override;
@@ -55,9 +55,9 @@ class BackfireHelper : public engine::Behaviour {
 
 class LandingDustHelper : public engine::Behaviour {
  public:
-  std::array<engine::Ref<engine::particles::ParticleSystem>, 2> _landingDustParticles;
-  engine::Ref<engine::particles::ParticleSystem> _wheelDustParticle;
-  engine::Ref<engine::particles::ParticleSystem> _slideDebrisParticle;
+  std::array<engine::Ref<engine::render::ParticleSystem>, 2> _landingDustParticles;
+  engine::Ref<engine::render::ParticleSystem> _wheelDustParticle;
+  engine::Ref<engine::render::ParticleSystem> _slideDebrisParticle;
   engine::Ref<MotoController> _motoController;
   engine::Ref<PlayerController> _playerController;
 
@@ -70,7 +70,7 @@ class LandingDustHelper : public engine::Behaviour {
  private:
   bool _armed = false;
   // The two landing systems, then the wheel dust.
-  std::array<engine::Ref<engine::particles::ParticleSystem>, 3> _mainModules;
+  std::array<engine::Ref<engine::render::ParticleSystem>, 3> _mainModules;
   engine::Ref<MotoAudioController> _motoAudio;
 };
 

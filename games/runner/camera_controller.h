@@ -14,7 +14,7 @@
 #include "platform/cameras/virtual_camera.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
-#include "platform/particles/particle_system.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/volume.h"
 #include "platform/ui/animation_curve.h"
 #include "platform/ui/animator.h"
@@ -119,7 +119,7 @@ class DinoCameraHelper : public engine::Behaviour {
   static inline const std::string FOOTSTEP = "OnFootstep";
 
   engine::Ref<engine::ui::Animator> _dinoAnimator;
-  engine::Ref<engine::particles::ParticleSystem> _speedlinesParticle;
+  engine::Ref<engine::render::ParticleSystem> _speedlinesParticle;
   engine::AnimationCurve _fovLerpCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
   float _transitionDuration = 0.5f;
   float _baseDinoFov = 60.f;

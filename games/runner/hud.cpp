@@ -220,7 +220,7 @@ void HUD::OnCrash(int life) {
   if (index < _life.size()) {
     if (auto* icon = _life[index].get()) {
       icon->Hide();
-      if (auto* p = icon->GetComponentInChildren<engine::particles::ParticleSystem>(true)) p->Play();
+      if (auto* p = icon->GetComponentInChildren<engine::render::ParticleSystem>(true)) p->Play();
     }
   }
   if (auto* a = _runnerLoseHeartAnimation.get()) a->LoseLife();

@@ -12,7 +12,7 @@
 #include "framework/ui/window.h"
 #include "games/runner/runner_life_bar.h"
 #include "platform/engine/routine.h"
-#include "platform/particles/particle_system.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

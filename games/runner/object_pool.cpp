@@ -8,6 +8,11 @@
 namespace ca::zepho::runner {
 
 PoolObject* ObjectPool::Create(const PoolTemplate& original) {
+  // Each instance is free or used: room for all of them in both lists, so that handing out
+  // and taking back allocates nothing.
+  size_t total = _instances.size() + _used.size() + 1;
+  _instances.reserve(total);
+  _used.reserve(total);
   PoolObject* obj = original.Instantiate(_parent.get());
   if (!obj) engine::Debug::LogError("The pool '" + name() + "' could not build a copy of '" + original.name() + "'");
   return obj;

@@ -35,7 +35,7 @@ void Path::GetPosAt(float t, engine::Vector3& pos) const {
 void Path::MoveBack(float diff) { transform()->SetPosition(transform()->position() - engine::Vector3{0, 0, diff}); }
 
 void Path::Free() {
-  if (_callback) _callback(this);
+  if (_callback && *_callback) (*_callback)(this);
   _onCollectibleRelease.Invoke();
 }
 

@@ -3,11 +3,17 @@
 // the previous piece at its entry and the next at its exit; the children of its path parent
 // are the points of its centre line.
 #include <functional>
+#include <memory>
 
 #include "games/runner/pool_object.h"
 #include "platform/engine/event.h"
 
 namespace ca::zepho::runner {
+
+class Path;
+// What the owner of a piece runs when it is freed. Shared, so that laying a piece again
+// hands it the owner's callback without copying it.
+using PathCallback = std::shared_ptr<const std::function<void(Path*)>>;
 
 class Path : public PoolObject {
  public:
@@ -15,7 +21,7 @@ class Path : public PoolObject {
   engine::Ref<engine::Transform> _entry;
   engine::Ref<engine::Transform> _exit;
   // Run when the piece is freed: first the owner's callback, then the pick-ups' release.
-  std::function<void(Path*)> _callback;
+  PathCallback _callback;
   engine::Event<> _onCollectibleRelease;
 
   // The world point at fraction t of the centre line: the entry at or below 0, the exit at or

@@ -86,7 +86,7 @@ void Pattern::Awake() {
     if (auto* dino = dynamic_cast<Dino*>(g.get())) dino->Init(_player.get());
 }
 
-void Pattern::Init(std::function<void(Path*)> callback, CollectibleController* collectibleController) {
+void Pattern::Init(PathCallback callback, CollectibleController* collectibleController) {
   _callback = std::move(callback);
   ReleaseTokens();
   _mirrored = (_left.empty() && _right.empty()) ? false : engine::Random::value() >= 0.5f;
@@ -155,7 +155,7 @@ void Pattern::Free() {
         if (auto* s = spawner.get(); s && s->_canSwap) s->MirrorSpline();
     _mirrored = false;
   }
-  if (_callback) _callback(this);
+  if (_callback && *_callback) (*_callback)(this);
   ReleaseTokens();
   _onCollectibleRelease.Invoke();
 }
@@ -177,7 +177,7 @@ void CollectiblePattern::Awake() {
 }
 
 void CollectiblePattern::Init(const engine::Vector3& pos, std::pair<float, float> startEnd,
-                              std::function<void(Path*)> callback) {
+                              PathCallback callback) {
   _callback = std::move(callback);
   Release(_tokens);
   GameManager* gm = GameManager::_instance();
@@ -213,7 +213,7 @@ void CollectiblePattern::Init(const engine::Vector3& pos, std::pair<float, float
 }
 
 void CollectiblePattern::Free() {
-  if (_callback) _callback(this);
+  if (_callback && *_callback) (*_callback)(this);
   Release(_tokens);
   _onCollectibleRelease.Invoke();
 }

@@ -80,7 +80,7 @@ class Pattern : public Path {
 
   void Awake() override;
   // Lays the pattern: mirrored or not, a token variant drawn, its tokens laid.
-  void Init(std::function<void(Path*)> callback, CollectibleController* collectibleController);
+  void Init(PathCallback callback, CollectibleController* collectibleController);
   void Mirror(bool swap, const std::vector<engine::Ref<Obstacle>>& model);
   void MirrorPoints();
   static float SetMirrorLane(float currentLane);
@@ -121,7 +121,7 @@ class CollectiblePattern : public Path {
   float _distanceStartEnd = 3.f;
 
   void Awake() override;
-  void Init(const engine::Vector3& pos, std::pair<float, float> startEnd, std::function<void(Path*)> callback);
+  void Init(const engine::Vector3& pos, std::pair<float, float> startEnd, PathCallback callback);
   void Free() override;
 
   engine::spline::Spline* _spline() const { return _splineRef.get(); }

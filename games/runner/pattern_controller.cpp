@@ -6,6 +6,7 @@
 #include "games/runner/life_controller.h"
 #include "games/runner/obstacle.h"
 #include "games/runner/player_controller.h"
+#include "platform/engine/kept_copy.h"
 #include "platform/engine/log.h"
 
 namespace ca::zepho::runner {
@@ -16,9 +17,9 @@ void PatternController::Awake() {
   if (!_collectibleController)
     _collectibleController = engine::GameObject::FindObjectOfType<CollectibleController>(true);
   engine::Ref<PatternController> self(this);
-  _free = [self](Path* p) {
+  _free = std::make_shared<const std::function<void(Path*)>>([self](Path* p) {
     if (auto* c = self.get()) c->Free(p);
-  };
+  });
   _groupScratch.reserve(16);
 }
 
@@ -193,7 +194,8 @@ void PatternController::OnCrash(int /*life*/, bool isDino) {
 }
 
 engine::Routine PatternController::ClearObstacles(engine::Vector3 at, float ratio) {
-  std::vector<engine::Ref<Obstacle>> delayed;
+  // Kept storage: the routine runs at every crash.
+  engine::KeptCopy<engine::Ref<Obstacle>> delayed;
   for (auto& p : _chain) {
     auto* pattern = dynamic_cast<Pattern*>(p.get());
     if (!pattern) continue;
@@ -205,7 +207,7 @@ engine::Routine PatternController::ClearObstacles(engine::Vector3 at, float rati
       if (pos.z < at.z || d <= _instantClearRadiusOnFail) {
         group->ExplodeAllCollisionObjects();
       } else {
-        delayed.emplace_back(group);
+        delayed.list().emplace_back(group);
       }
     }
   }

@@ -96,7 +96,7 @@ class PatternController : public engine::Behaviour {
   engine::Ref<ObjectPool> _veryEasyPatternsPool;
   engine::Ref<PlayerController> _player;
   std::vector<engine::Ref<Path>> _chain;
-  std::function<void(Path*)> _free;
+  PathCallback _free;
   std::vector<Obstacle*> _groupScratch;
   bool _tutoRequired = false;
   int _tutoIndex = 0;

@@ -4,7 +4,7 @@
 // until its piece is freed; the power-up pick-ups start their power on contact and switch
 // themselves off.
 #include "games/runner/object_collision.h"
-#include "platform/particles/particle_system.h"
+#include "platform/render/particle_system.h"
 
 namespace ca::zepho::runner {
 
@@ -15,8 +15,8 @@ class DinoPowerUp;
 class CurrencyCollision : public ObjectCollision {
  public:
   engine::Ref<DinoPowerUp> _dinoPowerUp;
-  engine::Ref<engine::particles::ParticleSystem> _takenParticlePlayer;
-  engine::Ref<engine::particles::ParticleSystem> _takenParticleDino;
+  engine::Ref<engine::render::ParticleSystem> _takenParticlePlayer;
+  engine::Ref<engine::render::ParticleSystem> _takenParticleDino;
   engine::Ref<Currency> _currency;
   engine::Ref<CurrencyController> _controller;
 

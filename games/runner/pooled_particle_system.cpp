@@ -2,7 +2,7 @@
 
 namespace ca::zepho::runner {
 
-void PooledParticleSystem::Awake() { _system = GetComponent<engine::particles::ParticleSystem>(); }
+void PooledParticleSystem::Awake() { _system = GetComponent<engine::render::ParticleSystem>(); }
 
 void PooledParticleSystem::MoveAndScale(const engine::Vector3& position, const engine::Vector3& scale) {
   transform()->SetPosition(position);

@@ -4,13 +4,13 @@
 // effect and, once the scene is set up, its pool.
 #include "games/runner/object_pool.h"
 #include "platform/engine/resources.h"
-#include "platform/particles/particle_system.h"
+#include "platform/render/particle_system.h"
 
 namespace ca::zepho::runner {
 
 class ParticleSystemPool;
 
-class PooledParticleSystem : public PoolObject, public engine::particles::IParticleSystemStoppedReceiver {
+class PooledParticleSystem : public PoolObject, public engine::render::IParticleSystemStoppedReceiver {
  public:
   void Awake() override;
 
@@ -23,10 +23,10 @@ class PooledParticleSystem : public PoolObject, public engine::particles::IParti
   void Pause();
   void OnParticleSystemStopped() override;
 
-  engine::particles::ParticleSystem* _particleSystem() const { return _system.get(); }
+  engine::render::ParticleSystem* _particleSystem() const { return _system.get(); }
 
  private:
-  engine::Ref<engine::particles::ParticleSystem> _system;
+  engine::Ref<engine::render::ParticleSystem> _system;
 };
 
 class ParticleSystemPool : public ObjectPool {

@@ -8,7 +8,7 @@
 
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
-#include "platform/particles/particle_system.h"
+#include "platform/render/particle_system.h"
 #include "platform/physics/collider.h"
 
 namespace ca::zepho::runner {
@@ -19,7 +19,7 @@ class PowerUp : public engine::Behaviour {
   float _duration = 5.f;
   // The icon the HUD's slider shows.
   std::string _icon;
-  engine::Ref<engine::particles::ParticleSystem> _effect;
+  engine::Ref<engine::render::ParticleSystem> _effect;
   float _currentTime = 0;
 
   virtual void Activate();

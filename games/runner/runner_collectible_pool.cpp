@@ -6,7 +6,8 @@ namespace ca::zepho::runner {
 
 Collectible* RunnerCollectiblePool::GetCollectibleOtherThanDinoPowerUp() {
   CollectionExtensions::StripNull(_instances);
-  std::vector<size_t> others;
+  auto& others = _others;
+  others.clear();
   for (size_t i = 0; i < _instances.size(); ++i)
     if (!dynamic_cast<DinoPowerUpCollectible*>(_instances[i].get())) others.push_back(i);
   if (others.empty()) {

@@ -12,6 +12,10 @@ class RunnerCollectiblePool : public ObjectPool {
   // a new copy of a template of another kind when no such instance is free (none when the
   // pool has no template of another kind).
   Collectible* GetCollectibleOtherThanDinoPowerUp();
+
+ private:
+  // Kept storage of the draw: the indices of the free instances it may choose.
+  std::vector<size_t> _others;
 };
 
 }  // namespace ca::zepho::runner

@@ -72,6 +72,14 @@ engine::BoxCollider* RunnerBox(GameObject& o, Vector3 size, bool trigger, int la
   return c;
 }
 
+engine::render::ParticleSystem* AddRunnerEffect(GameObject& o, bool loop) {
+  auto* p = o.AddComponent<engine::render::ParticleSystem>();
+  p->duration = 1.f;
+  p->loop = loop;
+  p->startLifetime = 0.f;
+  return p;
+}
+
 std::shared_ptr<engine::ui::RuntimeAnimatorController> RiderAnimations() {
   using T = engine::ui::AnimatorControllerParameterType;
   auto c = std::make_shared<engine::ui::RuntimeAnimatorController>();
@@ -125,8 +133,8 @@ PoolTemplate TokenTemplate() {
     RunnerBox(o, {0.5f, 0.5f, 0.5f}, true, kRunnerPickupLayer);
     auto* collision = o.AddComponent<CurrencyCollision>();
     collision->_audioName = "TokenSound";
-    collision->_takenParticlePlayer = RunnerChild(o, "TakenByBike")->AddComponent<engine::particles::ParticleSystem>();
-    collision->_takenParticleDino = RunnerChild(o, "TakenByDino")->AddComponent<engine::particles::ParticleSystem>();
+    collision->_takenParticlePlayer = AddRunnerEffect(*RunnerChild(o, "TakenByBike"));
+    collision->_takenParticleDino = AddRunnerEffect(*RunnerChild(o, "TakenByDino"));
     c._objectCollision = collision;
   });
 }
@@ -259,7 +267,7 @@ void BuildCameras(GameObject& root, RunnerSceneParts& s, GameObject& cameraAncho
   dinoVCObject->AddComponent<engine::cameras::Lens>();
   auto* chaseHelper = dinoVCObject->AddComponent<DinoCameraHelper>();
   chaseHelper->_dinoAnimator = s.dinoAnimation ? s.dinoAnimation->GetComponent<engine::ui::Animator>() : nullptr;
-  chaseHelper->_speedlinesParticle = RunnerChild(*dinoVCObject, "Speedlines")->AddComponent<engine::particles::ParticleSystem>();
+  chaseHelper->_speedlinesParticle = AddRunnerEffect(*RunnerChild(*dinoVCObject, "Speedlines"));
   controller->_dinoVC = dinoVC;
   controller->_dinoCameraHelperRef = chaseHelper;
 }
@@ -277,19 +285,16 @@ void BuildBikeEffects(GameObject& motoObject, MotoController& moto, PlayerContro
   auto* backfire = exhaust->AddComponent<BackfireHelper>();
   s.backfire = backfire;
   backfire->_animator = animator;
-  auto* smoke = RunnerChild(*exhaust, "Smoke")->AddComponent<engine::particles::ParticleSystem>();
-  smoke->loop = true;
+  auto* smoke = AddRunnerEffect(*RunnerChild(*exhaust, "Smoke"), true);
   backfire->_smokeSystem = smoke;
 
   auto* dust = motoObject.AddComponent<LandingDustHelper>();
   s.landingDust = dust;
   for (int i = 0; i < 2; ++i)
     dust->_landingDustParticles[static_cast<size_t>(i)] =
-        RunnerChild(motoObject, "LandingDust" + std::to_string(i))->AddComponent<engine::particles::ParticleSystem>();
-  dust->_wheelDustParticle = RunnerChild(motoObject, "WheelDust")->AddComponent<engine::particles::ParticleSystem>();
-  dust->_wheelDustParticle->loop = true;
-  dust->_slideDebrisParticle = RunnerChild(motoObject, "SlideDebris")->AddComponent<engine::particles::ParticleSystem>();
-  dust->_slideDebrisParticle->loop = true;
+        AddRunnerEffect(*RunnerChild(motoObject, "LandingDust" + std::to_string(i)));
+  dust->_wheelDustParticle = AddRunnerEffect(*RunnerChild(motoObject, "WheelDust"), true);
+  dust->_slideDebrisParticle = AddRunnerEffect(*RunnerChild(motoObject, "SlideDebris"), true);
   dust->_motoController = &moto;
   dust->_playerController = &player;
 }

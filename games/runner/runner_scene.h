@@ -15,6 +15,7 @@
 #include "games/runner/pool_object.h"
 #include "platform/engine/object.h"
 #include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/animator.h"
 
 #include "games/runner/ambient_effects.h"
@@ -114,6 +115,8 @@ void RegisterRunnerScenes();
 
 engine::GameObject* RunnerChild(engine::GameObject& parent, const std::string& name, engine::Vector3 local = {0, 0, 0});
 engine::BoxCollider* RunnerBox(engine::GameObject& o, engine::Vector3 size, bool trigger, int layer);
+// A runner effect: cycles of one second (once, or looping), stopping at once when stopped.
+engine::render::ParticleSystem* AddRunnerEffect(engine::GameObject& o, bool loop = false);
 // An animator controller with the parameters the rider's animations use.
 std::shared_ptr<engine::ui::RuntimeAnimatorController> RiderAnimations();
 engine::ui::Animator* AddRiderAnimator(engine::GameObject& parent, const std::string& name = "Model");

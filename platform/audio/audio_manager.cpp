@@ -6,6 +6,8 @@
 
 #include "platform/audio/playlist_controller.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/kept_blocks.h"
+#include "platform/engine/kept_copy.h"
 #include "platform/engine/log.h"
 
 namespace engine::audio {
@@ -13,7 +15,9 @@ namespace {
 
 struct SoundGroup {
   std::vector<float> lengths;
-  std::string bus;
+  // Shared with every variation started from the group.
+  std::shared_ptr<const std::string> name;
+  std::shared_ptr<const std::string> bus;
 };
 
 struct State {
@@ -49,7 +53,8 @@ int Playlist::IndexOf(const std::string& clip) const {
 
 void AudioManager::CreateSoundGroup(const std::string& name, std::vector<float> variationLengths,
                                     const std::string& bus) {
-  S().groups[name] = SoundGroup{std::move(variationLengths), bus};
+  S().groups[name] = SoundGroup{std::move(variationLengths), std::make_shared<const std::string>(name),
+                                std::make_shared<const std::string>(bus)};
 }
 
 bool AudioManager::HasSoundGroup(const std::string& name) { return S().groups.count(name) > 0; }
@@ -85,15 +90,15 @@ std::shared_ptr<SoundVariation> AudioManager::PlaySound(const std::string& group
   if (variation < 0 || variation >= count) {
     variation = std::uniform_int_distribution<int>(0, count - 1)(s.rng);
   }
-  auto v = std::make_shared<SoundVariation>(group, variation, lengths[static_cast<size_t>(variation)], volume, delay,
-                                            it->second.bus);
+  auto v = std::allocate_shared<SoundVariation>(KeptBlockAllocator<SoundVariation>(), it->second.name, variation,
+                                                lengths[static_cast<size_t>(variation)], volume, delay, it->second.bus);
   s.playing.push_back(v);
   ++s.playCounts[group];
   return v;
 }
 
 void AudioManager::StopAllOfSound(const std::string& group) {
-  auto snapshot = S().playing;
+  KeptCopy<std::shared_ptr<SoundVariation>> snapshot(S().playing);
   for (auto& v : snapshot) {
     if (v->groupName() == group) v->Stop();
   }
@@ -108,7 +113,7 @@ bool AudioManager::IsSoundGroupPlaying(const std::string& group) {
 }
 
 void AudioManager::StopAllSounds() {
-  auto snapshot = S().playing;
+  KeptCopy<std::shared_ptr<SoundVariation>> snapshot(S().playing);
   for (auto& v : snapshot) v->Stop();
   std::erase_if(S().playing, [](auto& v) { return !v->isPlaying(); });
 }
@@ -139,7 +144,7 @@ void AudioManager::StopAllPlaylists() {
 
 void AudioManager::Advance(float dt) {
   // A finished handler may start new sounds; they begin with the next advance.
-  auto snapshot = S().playing;
+  KeptCopy<std::shared_ptr<SoundVariation>> snapshot(S().playing);
   for (auto& v : snapshot) v->Advance(dt);
   std::erase_if(S().playing, [](auto& v) { return !v->isPlaying(); });
 }

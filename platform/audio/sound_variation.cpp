@@ -6,7 +6,8 @@
 
 namespace engine::audio {
 
-SoundVariation::SoundVariation(std::string group, int index, float length, float volume, float delay, std::string bus)
+SoundVariation::SoundVariation(std::shared_ptr<const std::string> group, int index, float length, float volume,
+                               float delay, std::shared_ptr<const std::string> bus)
     : _group(std::move(group)),
       _index(index),
       _length(length),
@@ -16,13 +17,13 @@ SoundVariation::SoundVariation(std::string group, int index, float length, float
 
 bool SoundVariation::audible() const {
   return !_finished && _delayLeft <= 0.f && _volume > 0.f && !AudioManager::mixerMuted() &&
-         !AudioManager::IsBusPaused(_bus);
+         !AudioManager::IsBusPaused(*_bus);
 }
 
 void SoundVariation::Stop() { Finish(); }
 
 void SoundVariation::Advance(float dt) {
-  if (_finished || dt <= 0.f || AudioManager::IsBusPaused(_bus)) return;
+  if (_finished || dt <= 0.f || AudioManager::IsBusPaused(*_bus)) return;
   if (_delayLeft > 0.f) {
     float used = std::min(_delayLeft, dt);
     _delayLeft -= used;

@@ -11,13 +11,15 @@ namespace engine::audio {
 
 class SoundVariation {
  public:
-  SoundVariation(std::string group, int index, float length, float volume, float delay, std::string bus);
+  // The names are shared with the sound group, so that starting a sound copies no text.
+  SoundVariation(std::shared_ptr<const std::string> group, int index, float length, float volume, float delay,
+                 std::shared_ptr<const std::string> bus);
 
-  const std::string& groupName() const { return _group; }
+  const std::string& groupName() const { return *_group; }
   int variationIndex() const { return _index; }
   float length() const { return _length; }
   float volume() const { return _volume; }
-  const std::string& busName() const { return _bus; }
+  const std::string& busName() const { return *_bus; }
   // Seconds played so far (the delay not included).
   float elapsed() const { return _elapsed; }
   bool isPlaying() const { return !_finished; }
@@ -33,12 +35,12 @@ class SoundVariation {
 
  private:
   void Finish();
-  std::string _group;
+  std::shared_ptr<const std::string> _group;
   int _index;
   float _length;
   float _volume;
   float _delayLeft;
-  std::string _bus;
+  std::shared_ptr<const std::string> _bus;
   float _elapsed = 0.f;
   bool _finished = false;
   Event<> _soundFinished;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/input.h"
+#include "platform/engine/kept_copy.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/prefs.h"
@@ -284,8 +285,9 @@ void RunStarts() {
   auto& e = E();
   // Behaviours enabled while starts run are started in the same pass.
   for (int round = 0; round < 64 && !e.startQueue.empty(); ++round) {
-    auto batch = std::move(e.startQueue);
-    e.startQueue.clear();
+    // The batch takes the queue's storage and leaves it kept storage of the same kind.
+    KeptCopy<std::weak_ptr<Object>> batch;
+    batch.list().swap(e.startQueue);
     for (auto& w : batch) {
       auto o = w.lock();
       if (!o || o->IsDestroyed()) continue;

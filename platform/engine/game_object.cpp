@@ -258,7 +258,7 @@ void GameObject::Reparent(GameObject* newParent, int index) {
 void GameObject::SetLayer(int layer) {
   if (_layer == layer) return;
   _layer = layer;
-  auto comps = _components;
+  KeptCopy<std::shared_ptr<Component>> comps(_components);
   for (auto& c : comps)
     if (!c->IsDestroyed()) Engine::InvokeHook(c.get(), "OnLayerChanged", [&c] { c->OnLayerChanged(); });
 }

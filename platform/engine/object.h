@@ -118,6 +118,9 @@ class Component : public Object {
   std::vector<T*> GetComponents() const;
   template <typename T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same into `results` (cleared first), so that a caller keeping the vector allocates nothing.
+  template <typename T>
+  void GetComponentsInChildren(bool includeInactive, std::vector<T*>& results) const;
 
   // Hooks for rectangles and hierarchy changes, sent to every component of the object.
   virtual void OnRectTransformDimensionsChange() {}
@@ -319,6 +322,9 @@ class GameObject final : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <typename T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same into `results` (cleared first), so that a caller keeping the vector allocates nothing.
+  template <typename T>
+  void GetComponentsInChildren(bool includeInactive, std::vector<T*>& results) const;
   template <typename T>
   T* GetComponentInParent(bool includeInactive = false) const;
   const std::vector<std::shared_ptr<Component>>& components() const { return _components; }
@@ -426,9 +432,15 @@ void GameObject::CollectInChildren(const GameObject* o, bool includeInactive, st
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  std::vector<T*> out;
-  CollectInChildren<T>(this, includeInactive, out, true);
-  return out.empty() ? nullptr : out.front();
+  if (IsDestroyed()) return nullptr;
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  for (const auto& c : _components) {
+    if (c->IsDestroyed()) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  for (const auto& child : _children)
+    if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
 }
 
 template <typename T>
@@ -436,6 +448,12 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   CollectInChildren<T>(this, includeInactive, out, false);
   return out;
+}
+
+template <typename T>
+void GameObject::GetComponentsInChildren(bool includeInactive, std::vector<T*>& results) const {
+  results.clear();
+  CollectInChildren<T>(this, includeInactive, results, false);
 }
 
 template <typename T>
@@ -466,6 +484,11 @@ std::vector<T*> Component::GetComponents() const {
 template <typename T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return _gameObject ? _gameObject->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+template <typename T>
+void Component::GetComponentsInChildren(bool includeInactive, std::vector<T*>& results) const {
+  results.clear();
+  if (_gameObject) _gameObject->GetComponentsInChildren<T>(includeInactive, results);
 }
 
 }  // namespace engine

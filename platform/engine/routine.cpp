@@ -1,8 +1,10 @@
 #include "platform/engine/routine.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/kept_blocks.h"
 #include "platform/engine/kept_copy.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
@@ -27,6 +29,22 @@ struct Snapshot : KeptCopy<std::shared_ptr<RoutineState>> {
 };
 
 void Resume(const std::shared_ptr<RoutineState>& state);
+
+// The name of a routine's host for messages, made only when one is logged.
+std::string HostName(const RoutineState* state) {
+  auto host = state ? state->host.lock() : nullptr;
+  if (!host) return "?";
+  return host->gameObject() ? host->gameObject()->Path() : host->name();
+}
+
+// Kept routine frames, by size in steps of kFrameStep bytes; larger frames use the heap.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 64;
+std::vector<void*>& SpareFrames(std::size_t sizeClass) {
+  thread_local auto* spare = new std::array<std::vector<void*>, kFrameClasses>();
+  return (*spare)[sizeClass];
+}
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
 
 void WakeWaiters(const std::shared_ptr<RoutineState>& state) {
   auto waiters = std::move(state->waiters);
@@ -95,8 +113,34 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
   return std::noop_coroutine();
 }
 
+void* Routine::promise_type::operator new(std::size_t size) {
+  std::size_t c = FrameClass(size);
+  if (c >= kFrameClasses) return ::operator new(size);
+  auto& spare = SpareFrames(c);
+  if (!spare.empty()) {
+    void* frame = spare.back();
+    spare.pop_back();
+    return frame;
+  }
+  return ::operator new(c * kFrameStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  std::size_t c = FrameClass(size);
+  if (c < kFrameClasses) {
+    try {
+      SpareFrames(c).push_back(frame);
+      return;
+    } catch (...) {  // no room to keep it: back to the heap
+    }
+    ::operator delete(frame, c * kFrameStep);
+    return;
+  }
+  ::operator delete(frame, size);
+}
+
 void Routine::promise_type::unhandled_exception() {
-  std::string where = state ? state->hostName : std::string("?");
+  std::string where = HostName(state);
   try {
     throw;
   } catch (const std::exception& e) {
@@ -123,13 +167,12 @@ double CurrentRealtime() { return Time::realtimeSinceStartupAsDouble(); }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Start(Behaviour* host, Routine routine) {
   if (routine.empty()) return nullptr;
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(KeptBlockAllocator<RoutineState>());
   state->id = S().nextId++;
   state->self = state;
   if (host) {
     state->host = std::static_pointer_cast<Behaviour>(
         std::shared_ptr<Object>(host->shared_from_this()));
-    state->hostName = host->gameObject() ? host->gameObject()->Path() : host->name();
   }
   state->root = std::move(routine);
   state->root.handle().promise().state = state.get();
@@ -175,7 +218,7 @@ void RoutineScheduler::RunFrameStep() {
     try {
       due = Due(*s, frame);
     } catch (const std::exception& e) {
-      Debug::LogError("Exception in the wait condition of a routine of '" + s->hostName + "': " + e.what());
+      Debug::LogError("Exception in the wait condition of a routine of '" + HostName(s.get()) + "': " + e.what());
       Stop(s);
       continue;
     }

@@ -58,6 +58,11 @@ class Routine {
     void return_void() {}
     void unhandled_exception();
 
+    // Frames come from storage kept for the next routine of a similar size, so routines
+    // started every so often (a crash, a power) allocate nothing once warm.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     // Lets routines in any namespace wait on any pollable object (see below).
     template <typename A>
     decltype(auto) await_transform(A&& a);
@@ -116,7 +121,6 @@ struct RoutineWait {
 // The state of one started routine; shared with its Coroutine handles.
 struct RoutineState {
   std::weak_ptr<Behaviour> host;
-  std::string hostName;
   Routine root;
   std::coroutine_handle<> leaf;
   RoutineWait wait;

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/kept_copy.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
@@ -15,10 +16,10 @@ const std::vector<std::shared_ptr<GameObject>>& Siblings(const GameObject* o) {
 }
 
 void NotifyParentChanged(GameObject* o) {
-  auto comps = o->components();
+  KeptCopy<std::shared_ptr<Component>> comps(o->components());
   for (auto& c : comps)
     if (!c->IsDestroyed()) Engine::InvokeHook(c.get(), "OnTransformParentChanged", [&c] { c->OnTransformParentChanged(); });
-  auto children = o->children();
+  KeptCopy<std::shared_ptr<GameObject>> children(o->children());
   for (auto& ch : children) NotifyParentChanged(ch.get());
 }
 }  // namespace

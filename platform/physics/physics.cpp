@@ -428,7 +428,7 @@ void PhysicsWorld::Add(Collider* c) {
   if (Finite(p) && Finite(q)) o->setWorldTransform(Frame(p + q * c->_offset, q));
   c->_object = o;
   c->_body = Ref<Rigidbody>(FindBody(c));
-  colliders[c->_order] = c;
+  colliders.emplace_back(c->_order, c);
   world->addCollisionObject(o);
   if (Rigidbody* r = c->_body.get()) Rebuild(r);
 }
@@ -440,7 +440,9 @@ void PhysicsWorld::Remove(Collider* c) {
   world->removeCollisionObject(c->_object);
   delete c->_object;
   c->_object = nullptr;
-  colliders.erase(c->_order);
+  auto at = std::lower_bound(colliders.begin(), colliders.end(), c->_order,
+                             [](const auto& entry, std::uint64_t order) { return entry.first < order; });
+  if (at != colliders.end() && at->first == c->_order) colliders.erase(at);
   Rigidbody* r = c->_body.get();
   c->_body = Ref<Rigidbody>();
   if (r) Rebuild(r);

@@ -94,7 +94,9 @@ struct PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world;
   std::unique_ptr<btOverlapFilterCallback> filter;
 
-  std::map<std::uint64_t, Collider*> colliders;  // by enable order
+  // By enable order: orders only grow, so a collider joins at the end; the storage is kept
+  // when colliders leave, so switching pooled pieces on and off allocates nothing.
+  std::vector<std::pair<std::uint64_t, Collider*>> colliders;
   std::map<std::uint64_t, Body> bodies;          // by enable order
   std::vector<WheelCollider*> wheels;            // in enable order
   std::vector<Transform*> moved;                 // in the order they moved

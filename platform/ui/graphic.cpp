@@ -10,31 +10,62 @@
 
 namespace engine::ui {
 namespace {
-std::unordered_map<const GameObject*, std::vector<Graphic*>>& Enabled() {
-  static std::unordered_map<const GameObject*, std::vector<Graphic*>> m;
-  static const bool hooked = (Engine::onReset().Add([] { Enabled().clear(); }), true);
+using EnabledMap = std::unordered_map<const GameObject*, std::vector<Graphic*>>;
+
+// The enabled graphics by object, and the entries of objects left with none, kept for the next
+// object whose graphic is enabled: switching pooled pieces on and off allocates nothing.
+constexpr size_t kSpareEntries = 256;
+struct EnabledGraphics {
+  EnabledMap byObject;
+  std::vector<EnabledMap::node_type> spare;
+};
+
+EnabledGraphics& Enabled() {
+  static EnabledGraphics g;
+  static const bool hooked = (Engine::onReset().Add([] {
+                                Enabled().byObject.clear();
+                                Enabled().spare.clear();
+                              }),
+                              true);
   (void)hooked;
-  return m;
+  return g;
 }
 }  // namespace
 
 void Graphic::Awake() { gameObject()->AddComponent<RectTransform>(); }
 
 void Graphic::OnEnable() {
-  auto& list = Enabled()[gameObject()];
+  auto& g = Enabled();
+  auto it = g.byObject.find(gameObject());
+  if (it == g.byObject.end()) {
+    if (g.spare.empty()) {
+      it = g.byObject.emplace(gameObject(), std::vector<Graphic*>{}).first;
+    } else {
+      auto entry = std::move(g.spare.back());
+      g.spare.pop_back();
+      entry.key() = gameObject();
+      it = g.byObject.insert(std::move(entry)).position;
+    }
+  }
+  auto& list = it->second;
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
 void Graphic::OnDisable() {
-  auto& m = Enabled();
-  auto it = m.find(gameObject());
-  if (it == m.end()) return;
+  auto& g = Enabled();
+  auto it = g.byObject.find(gameObject());
+  if (it == g.byObject.end()) return;
   std::erase(it->second, this);
-  if (it->second.empty()) m.erase(it);
+  if (!it->second.empty()) return;
+  if (g.spare.size() < kSpareEntries) {
+    g.spare.push_back(g.byObject.extract(it));
+  } else {
+    g.byObject.erase(it);
+  }
 }
 
 const std::vector<Graphic*>* Graphic::EnabledOn(const GameObject* o) {
-  auto& m = Enabled();
+  auto& m = Enabled().byObject;
   auto it = m.find(o);
   return it == m.end() ? nullptr : &it->second;
 }

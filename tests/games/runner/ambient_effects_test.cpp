@@ -14,7 +14,7 @@ namespace kuvo::testing {
 namespace {
 
 using ca::zepho::GameProgress;
-using engine::particles::ParticleSystem;
+using engine::render::ParticleSystem;
 
 class AmbientEffectsTest : public RunnerTest {
  protected:

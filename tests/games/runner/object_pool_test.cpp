@@ -145,7 +145,7 @@ class ParticlePoolTest : public EngineTest {
     ref->_poolSize = size;
     ref->_particleSystemPrefab =
         runner::PoolTemplate::Of<runner::PooledParticleSystem>(name, [duration](GameObject& o, auto&) {
-          auto* ps = o.AddComponent<engine::particles::ParticleSystem>();
+          auto* ps = runner::AddRunnerEffect(o);
           ps->duration = duration;
           ps->stopActionCallback = true;
         });

@@ -21,8 +21,7 @@ class ObstacleTest : public RunnerTest {
     fx->_poolSize = 2;
     fx->_particleSystemPrefab =
         runner::PoolTemplate::Of<runner::PooledParticleSystem>("Blast", [](GameObject& o, auto&) {
-          auto* ps = o.AddComponent<engine::particles::ParticleSystem>();
-          ps->duration = 1.f;
+          auto* ps = runner::AddRunnerEffect(o);
           ps->stopActionCallback = true;
         });
   }

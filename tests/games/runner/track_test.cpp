@@ -47,7 +47,8 @@ TEST_F(PathTest, APointAtAFractionFollowsTheCentreLinePieceByPiece) {
 TEST_F(PathTest, FreeRunsTheOwnersCallbackThenReleasesThePickUps) {
   runner::Path* path = MakePath({{0, 0, 0}, {0, 0, 1}});
   std::vector<std::string> calls;
-  path->_callback = [&](runner::Path* p) { calls.push_back(p == path ? "callback" : "wrong"); };
+  path->_callback = std::make_shared<const std::function<void(runner::Path*)>>(
+      [&](runner::Path* p) { calls.push_back(p == path ? "callback" : "wrong"); });
   path->_onCollectibleRelease.Add([&] { calls.push_back("release"); });
   path->Free();
   EXPECT_EQ(calls, (std::vector<std::string>{"callback", "release"}));

@@ -218,6 +218,16 @@ TEST_F(LifecycleTest, LookUpsAreInheritanceAware) {
   EXPECT_EQ(GameObject::FindObjectOfType<Base>(), nullptr);
   EXPECT_EQ(root->transform()->Find("A/B"), b->transform());
   EXPECT_EQ(b->Path(), "Root/A/B");
+  // The filling form gives what the returning one gives, in a vector cleared first.
+  auto* e = a->AddComponent<Base>();
+  std::vector<Base*> found{d};
+  root->GetComponentsInChildren<Base>(true, found);
+  EXPECT_EQ(found, root->GetComponentsInChildren<Base>(true));
+  EXPECT_EQ(found, (std::vector<Base*>{e, d}));
+  root->GetComponentsInChildren<Base>(false, found);
+  EXPECT_TRUE(found.empty());
+  d->GetComponentsInChildren<Base>(false, found);
+  EXPECT_TRUE(found.empty()) << "an inactive object's own components are not found either";
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPlacement) {

@@ -259,10 +259,35 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
     co_await NextFrame();
     throw std::runtime_error("broken wait");
   };
+  host->gameObject()->transform()->SetParent(GameObject::Create("Stage")->transform());
   auto c = host->StartCoroutine(body());
   Step();
   EXPECT_FALSE(c.IsRunning());
   EXPECT_TRUE(log.Contains(LogType::Error, "broken wait"));
+  EXPECT_TRUE(log.Contains(LogType::Error, "'Stage/Host'")) << "the message names where the routine ran";
+}
+
+// Routines reuse the storage of ended ones; a handle to an ended routine never sees a later one.
+TEST_F(RoutineTest, AHandleToAnEndedRoutineStaysEndedWhenItsStorageIsReused) {
+  auto body = [](int* runs) -> Routine {
+    Tracker keep;
+    ++*runs;
+    co_await NextFrame();
+  };
+  int runs = 0;
+  std::vector<Coroutine> ended;
+  for (int i = 0; i < 4; ++i) {
+    ended.push_back(host->StartCoroutine(body(&runs)));
+    Step();
+    EXPECT_FALSE(ended.back().IsRunning());
+  }
+  auto running = host->StartCoroutine(body(&runs));
+  EXPECT_TRUE(running.IsRunning());
+  EXPECT_EQ(Tracker::live, 1);
+  for (auto& c : ended) EXPECT_FALSE(c.IsRunning());
+  Step();
+  EXPECT_EQ(runs, 5);
+  EXPECT_EQ(Tracker::live, 0);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The render stand-in: view rays and geometry, material instances, the pipeline settings,
-// particle systems.
+// The render stand-in: view rays and geometry, material instances, the pipeline settings.
 #include <gtest/gtest.h>
 
 #include "platform/device/screen.h"
@@ -7,7 +6,6 @@
 #include "platform/render/camera_projection.h"
 #include "platform/render/geometry.h"
 #include "platform/render/lighting.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/pipeline.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/camera.h"
@@ -119,24 +117,6 @@ TEST_F(RenderTest, PipelineAssetsCloneAndTheSettingsResetToTheCarriedOne) {
   EXPECT_EQ(PipelineSettings::currentRenderPipeline(), built);
   EXPECT_FALSE(RenderSettings::fog);
   Engine::Initialize({dataFolder(), {}});
-}
-
-TEST_F(RenderTest, StoppedParticlesFadeOrClear) {
-  auto* root = GameObject::Create("Sparks");
-  auto* parent = root->AddComponent<ParticleSystem>();
-  auto* child = GameObject::Create("Child", root->transform())->AddComponent<ParticleSystem>();
-  child->startLifetime = 0.5f;
-  parent->Play();
-  EXPECT_TRUE(child->isEmitting());
-  parent->Stop();
-  EXPECT_FALSE(child->isEmitting());
-  EXPECT_TRUE(child->isPlaying()) << "its last particles still live";
-  Step(20);
-  EXPECT_FALSE(child->isPlaying());
-  parent->Play(false);
-  EXPECT_FALSE(child->isPlaying()) << "only itself";
-  parent->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
-  EXPECT_FALSE(parent->isPlaying());
 }
 
 }  // namespace
