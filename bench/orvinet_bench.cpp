@@ -224,10 +224,11 @@ void BM_WorldGen(benchmark::State& state) {
     terrain->_heightMapSettings._heightCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     engine::Ref<ObstacleGenerator> obstacleRef(obstacles);
     engine::Ref<DecorationGenerator> decorationRef(decorations);
-    terrain->_prefab = {"TerrainChunk", [obstacleRef, decorationRef](GameObject& o) {
+    auto material = std::make_shared<engine::render::Material>("Terrain");
+    terrain->_prefab = {"TerrainChunk", [obstacleRef, decorationRef, material](GameObject& o) {
                           o.SetLayer(kGround);
                           o.AddComponent<engine::MeshFilter>();
-                          o.AddComponent<engine::render::MeshRenderer>();
+                          o.AddComponent<engine::render::MeshRenderer>()->SetSharedMaterial(material);
                           o.AddComponent<engine::MeshCollider>();
                           o.AddComponent<TerrainChunk>();
                           auto* dressing = GameObject::Create("Obstacles", o.transform())->AddComponent<ObstacleChunk>();

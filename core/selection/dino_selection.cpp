@@ -77,7 +77,7 @@ void DinoSelection::Set(DinosaurBase* dino, engine::Routine loadingRoutine) {
   if (self) self->ApplyDinoName();
   _dinoOfTheWeek = dino == DinoOfTheWeek::Current();
   _unlocked = _dinoOfTheWeek || DinosaurDatabase::GetCurrentlyUnlocked(dino, false);
-  if (loadingRoutine && self) self->StartCoroutine(std::move(loadingRoutine));
+  if (loadingRoutine && self) _loading = self->StartCoroutine(std::move(loadingRoutine));
 }
 
 void DinoSelection::Cleanup() { _currentDino.reset(); }
@@ -188,6 +188,7 @@ engine::Routine DinoSelection::SwitchDino_COROUTINE() {
 
 void DinoSelection::ResetForTests() {
   _currentDino.reset();
+  _loading = {};
   _dinoOfTheWeek = false;
   _unlocked = false;
   Singleton<DinoSelection>::ResetForTests();

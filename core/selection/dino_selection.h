@@ -34,6 +34,8 @@ class DinoSelection : public Singleton<DinoSelection> {
   // Makes `dino` current and, when given, runs `loadingRoutine` on the manager. None is
   // refused ("CANT SET NULL DINO" logged, nothing changed, the routine not started).
   static void Set(DinosaurBase* dino, engine::Routine loadingRoutine = {});
+  // The routine that brings the current dinosaur's paddock and card on screen, while it runs.
+  static engine::Coroutine Loading() { return _loading; }
   // The current dinosaur is left; the flags keep their values until the next Set.
   static void Cleanup();
   // The download-failure way out: back to the collection when the menu shell is on show.
@@ -70,6 +72,7 @@ class DinoSelection : public Singleton<DinoSelection> {
   static bool SamePaddock(const DinosaurBase* a, const DinosaurBase* b);
 
   static inline engine::Ref<DinosaurBase> _currentDino;
+  static inline engine::Coroutine _loading;
   static inline bool _dinoOfTheWeek = false;
   static inline bool _unlocked = false;
 

@@ -15,6 +15,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "scan/paddock/paddock_initializer.h"
+#include "screens/games/game_launch.h"
 #include "screens/menu/menu_hud.h"
 
 namespace ca::zepho {
@@ -140,7 +141,7 @@ void ToyGameOpening::GameFailed(const std::string& toyName, const std::string& w
 void ToyGameOpening::CloseHud() {
   auto* hud = UI::GetWindow<ui::MenuHUD>();
   if (!hud) return;
-  hud->SetNewCurrentToggleButton(ui::MenuHUD::HUDButton::Games);
+  game_launch::MarkGamesSection();
   hud->SetDefault();
   hud->Hide();
 }

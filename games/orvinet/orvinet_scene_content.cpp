@@ -38,6 +38,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/camera.h"
 #include "screens/cards/game_shortcut.h"
+#include "screens/windows/instructions.h"
 #include "screens/collection/collection_templates.h"
 #include "screens/games/game_templates.h"
 #include "screens/games/updated_game_instruction.h"
@@ -355,6 +356,8 @@ void OrvinetSceneContent::BuildGameScene(GameObject& game) {
 }
 
 void OrvinetSceneContent::WireShortcut(GameShortcut& shortcut) {
+  if (auto* card = dynamic_cast<GameShortcutDinoCard*>(&shortcut))
+    card->_instructionsData = engine::Resources::Load<Instructions>(INSTRUCTIONS_DATA);
   shortcut._label = engine::content::AssetLabelReference(addresses::LABEL);
   shortcut._loadingWindow = WindowReference(addresses::LOADING.guid);
   shortcut._window = WindowReference(addresses::SETUP.guid);

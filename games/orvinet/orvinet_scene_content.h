@@ -20,8 +20,11 @@ class OrvinetSceneContent {
  public:
   // Registers every template and the game scenes.
   static void Register();
+  // The dialog a dinosaur card's shortcut shows before the game's download.
+  static constexpr const char* INSTRUCTIONS_DATA = "orvinet/Instructions_Orvinet";
   // The ways into the game: a dinosaur card's shortcut and a globe marker get the game's
-  // content label, loading window and set-up window (a mission dinosaur's marker its popup).
+  // content label, loading window and set-up window (a card's shortcut its dialog, a mission
+  // dinosaur's marker its popup).
   static void WireShortcut(GameShortcut& shortcut);
   static void WireAccess(Marker& access);
   static void WireMarker(OrvinetMarker& marker);

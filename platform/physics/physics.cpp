@@ -211,6 +211,39 @@ int StaticFlags(const Collider* c) {
   return flags;
 }
 
+// The ray vehicle with each suspension pushing the body along its wheel's travel, as a wheel
+// collider's does: a ray meeting a bump's steep face lifts the wheel over it rather than
+// pushing the whole body back. Grip, drive and brakes are the vehicle model's own.
+class WheelVehicle : public btRaycastVehicle {
+ public:
+  using btRaycastVehicle::btRaycastVehicle;
+  void updateVehicle(btScalar step) override {
+    btRigidBody* chassis = getRigidBody();
+    for (int i = 0; i < getNumWheels(); ++i) updateWheelTransform(i, false);
+    for (int i = 0; i < getNumWheels(); ++i) rayCast(m_wheelInfo[i]);
+    updateSuspension(step);
+    for (int i = 0; i < getNumWheels(); ++i) {
+      btWheelInfo& wheel = m_wheelInfo[i];
+      if (!wheel.m_raycastInfo.m_isInContact) continue;
+      btScalar force = std::min(wheel.m_wheelsSuspensionForce, wheel.m_maxSuspensionForce);
+      btVector3 up = -wheel.m_raycastInfo.m_wheelDirectionWS;
+      chassis->applyImpulse(up * force * step, wheel.m_raycastInfo.m_contactPointWS - chassis->getCenterOfMassPosition());
+    }
+    updateFriction(step);
+    const btVector3 forward = getForwardVector();
+    for (int i = 0; i < getNumWheels(); ++i) {
+      btWheelInfo& wheel = m_wheelInfo[i];
+      if (wheel.m_raycastInfo.m_isInContact) {
+        btVector3 relative = wheel.m_raycastInfo.m_hardPointWS - chassis->getCenterOfMassPosition();
+        btVector3 along = forward - wheel.m_raycastInfo.m_contactNormalWS * forward.dot(wheel.m_raycastInfo.m_contactNormalWS);
+        wheel.m_deltaRotation = along.dot(chassis->getVelocityInLocalPoint(relative)) * step / wheel.m_wheelsRadius;
+      }
+      wheel.m_rotation += wheel.m_deltaRotation;
+      wheel.m_deltaRotation *= btScalar(0.99);
+    }
+  }
+};
+
 class WheelRaycaster : public btVehicleRaycaster {
  public:
   WheelRaycaster(PhysicsWorld* w, Rigidbody* self, PhysicsWorld::Vehicle* v) : _w(w), _self(self), _v(v) {}
@@ -224,15 +257,24 @@ class WheelRaycaster : public btVehicleRaycaster {
         Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return c && !c->isTrigger() && c->attachedRigidbody() != self && w->LayersMeet(LayerOf(c), LayerOf(self));
       }
-    } ray(from, to, _w, _self);
-    _w->world->rayTest(from, to, ray);
+    };
     size_t index = _v->wheels.empty() ? 0 : _v->cast++ % _v->wheels.size();
+    // The ray ends where the wheel hangs at the bottom of its travel.
+    btVector3 end = to;
+    if (index < _v->wheels.size()) {
+      const WheelCollider* w = _v->wheels[index];
+      btVector3 span = to - from;
+      btScalar reach = w->suspensionDistance() + w->radius();
+      if (span.length() > reach) end = from + span.normalized() * reach;
+    }
+    Ground ray(from, end, _w, _self);
+    _w->world->rayTest(from, end, ray);
     Collider* ground = ray.hasHit() ? PhysicsWorld::ColliderOf(ray.m_collisionObject) : nullptr;
     if (index < _v->ground.size()) _v->ground[index] = ground;
     if (!ray.hasHit()) return nullptr;
     result.m_hitPointInWorld = ray.m_hitPointWorld;
     result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-    result.m_distFraction = ray.m_closestHitFraction;
+    result.m_distFraction = ray.m_closestHitFraction * (end - from).length() / (to - from).length();
     return const_cast<btCollisionObject*>(ray.m_collisionObject);
   }
 
@@ -655,7 +697,7 @@ void PhysicsWorld::RebuildVehicle(Body& b) {
   Vehicle& v = *b.vehicle;
   v.raycaster = std::make_unique<WheelRaycaster>(this, r, &v);
   btRaycastVehicle::btVehicleTuning tuning;
-  v.vehicle = std::make_unique<btRaycastVehicle>(tuning, b.body.get(), v.raycaster.get());
+  v.vehicle = std::make_unique<WheelVehicle>(tuning, b.body.get(), v.raycaster.get());
   v.vehicle->setCoordinateSystem(0, 1, 2);
   btTransform toChassis = b.body->getWorldTransform().inverse();
   float chassisMass = r->_mass > 0 ? r->_mass : 1.f;
@@ -668,10 +710,16 @@ void PhysicsWorld::RebuildVehicle(Body& b) {
     tuning.m_suspensionStiffness = w->_spring.spring / chassisMass;
     tuning.m_suspensionDamping = w->_spring.damper / chassisMass;
     tuning.m_suspensionCompression = w->_spring.damper / chassisMass;
-    tuning.m_maxSuspensionTravelCm = std::max(w->_suspensionDistance, 0.01f) * 100.f;
     tuning.m_frictionSlip = 10.5f * w->_friction;
     tuning.m_maxSuspensionForce = 1e7f;
-    float rest = w->_suspensionDistance * (1.f - std::clamp(w->_spring.targetPosition, 0.f, 1.f));
+    // The spring holds its share of the body's weight at the target position whatever its
+    // stiffness: its force would be zero that weight's give below the target. The ray stops
+    // at the bottom of the travel (the raycaster clips it) and the wheel may rise to its top.
+    float target = w->_suspensionDistance * (1.f - std::clamp(w->_spring.targetPosition, 0.f, 1.f));
+    const float weight = r->_useGravity ? chassisMass * std::fabs(static_cast<float>(world->getGravity().y())) : 0.f;
+    float give = w->_spring.spring > 0 ? weight / static_cast<float>(mine.size()) / w->_spring.spring : 0.f;
+    float rest = target + std::min(give, 100.f);
+    tuning.m_maxSuspensionTravelCm = std::max(rest, 0.01f) * 100.f;
     btWheelInfo& info = v.vehicle->addWheel(connection, down, axle, rest, w->_radius, tuning, true);
     info.m_rollInfluence = 0.1f;
     v.wheels.push_back(w);
@@ -690,9 +738,24 @@ void PhysicsWorld::ApplyWheels() {
       WheelCollider* w = v.wheels[i];
       int index = static_cast<int>(i);
       float radius = std::max(w->_radius, 1e-3f);
-      v.vehicle->applyEngineForce(kEngineSign * w->_motorTorque / radius, index);
+      float drive = w->_motorTorque / radius;
+      float brake = w->_brakeTorque / radius;
+      const float dt = Time::fixedDeltaTime();
+      if (drive != 0 && brake > 0) {
+        // The vehicle model drops a driven wheel's brake: it is taken into the drive instead,
+        // against the wheel's rolling, never more than would stop the wheel's share of the body.
+        const btWheelInfo& info = v.vehicle->getWheelInfo(index);
+        btRigidBody* body = b.body.get();
+        btVector3 at = info.m_raycastInfo.m_hardPointWS - body->getCenterOfMassPosition();
+        float rolling = static_cast<float>(v.vehicle->getForwardVector().dot(body->getVelocityInLocalPoint(at)));
+        float share = b.rigidbody->_mass / static_cast<float>(v.wheels.size());
+        float stop = dt > 0 ? std::fabs(rolling) * share / dt : 0.f;
+        drive -= std::copysign(std::min(brake, stop), rolling);
+        brake = 0;
+      }
+      v.vehicle->applyEngineForce(kEngineSign * drive, index);
       // Brake torque held over the step, as the impulse the tyre may take against rolling.
-      v.vehicle->setBrake(w->_brakeTorque / radius * Time::fixedDeltaTime(), index);
+      v.vehicle->setBrake(brake * dt, index);
       v.vehicle->setSteeringValue(kSteerSign * w->_steerAngle * Mathf::Deg2Rad, index);
     }
   }
@@ -717,7 +780,8 @@ bool PhysicsWorld::WheelCentre(const WheelCollider* w, Vector3& centre) const {
       const btTransform& chassis = b.body->getWorldTransform();
       btVector3 top = chassis * info.m_chassisConnectionPointCS;
       btVector3 down = chassis.getBasis() * info.m_wheelDirectionCS;
-      centre = FromBt(top + down * info.m_raycastInfo.m_suspensionLength);
+      btScalar length = std::min<btScalar>(info.m_raycastInfo.m_suspensionLength, w->_suspensionDistance);
+      centre = FromBt(top + down * length);
       return true;
     }
   }
@@ -1151,8 +1215,11 @@ void Physics::SetGravity(Vector3 g) {
   }
   auto& w = PhysicsWorld::Get();
   w.world->setGravity(ToBt(g));
-  for (auto& [order, b] : w.bodies)
+  for (auto& [order, b] : w.bodies) {
     if (b.rigidbody->useGravity()) b.body->setGravity(ToBt(g));
+    // Wheels hold their share of the weight at their target.
+    if (b.vehicle) w.RebuildVehicle(b);
+  }
 }
 
 void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }

@@ -1,8 +1,10 @@
 #pragma once
 // A wheel: a suspended ray from its centre down its object's -y, on the rigid body above it,
 // with motor torque, brake torque and a steering angle, simulated by the physics module's
-// vehicle model (the ray finds the ground, the spring and damper hold the body up, the tyre
-// friction drives and brakes it). A wheel without a rigid body above it does nothing.
+// vehicle model (the ray finds the ground, the spring and damper hold the body up along the
+// wheel's travel, the tyre friction drives and brakes it). At rest the wheel stands at the
+// spring's target position, whatever the spring's stiffness, carrying its share of the
+// body's weight. A wheel without a rigid body above it does nothing.
 // Non-finite torques and angles are refused with an error.
 #include "platform/engine/object.h"
 

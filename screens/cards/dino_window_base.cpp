@@ -48,10 +48,21 @@ WindowHandlePtr DinoWindowBase::BackButton() {
 }
 
 engine::Routine DinoWindowBase::OpenCollection() {
-  Window* loadingWindow = nullptr;
+  // What the routine needs of the card is taken now: the card and the loading window are
+  // held weakly, as either may be gone by the time the main scene has loaded.
+  engine::Ref<Window> card(this);
+  WindowReference collectionRef = _collection;
+  engine::content::AssetReference mainScene = _mainScene;
+  engine::Ref<Window> loadingRef;
+  // A back pressed while the card is still arriving waits for its arrival to end, which
+  // unblocks the shell at its end: the shell is blocked again for the way out.
+  if (engine::Coroutine arriving = DinoSelection::Loading()) {
+    co_await arriving;
+    MenuHUD::Block();
+  }
   if (const WindowReference* loading = KuvoUIContent::GetBehindHUDLoading()) {
     co_await card_flow::OpenAndWait(loading);
-    loadingWindow = UI::GetWindow(WindowLayers::Foreground);
+    loadingRef = UI::GetWindow(WindowLayers::Foreground);
   }
   {
     // Without an open menu shell there is no template: the request fails at once.
@@ -59,11 +70,9 @@ engine::Routine DinoWindowBase::OpenCollection() {
     co_await background;
   }
   DinoSelection::Cleanup();
-  co_await LoadSceneAndWait(_mainScene);
+  co_await LoadSceneAndWait(mainScene);
   // Memory the paddock held is released with its scene; there is no collector to run.
-  engine::Ref<Window> loadingRef(loadingWindow);
-  engine::Ref<Window> card(this);
-  WindowHandlePtr collection = UI::Open(_collection, {}, [loadingRef, card] { FinishLeaving(loadingRef, card); },
+  WindowHandlePtr collection = UI::Open(collectionRef, {}, [loadingRef, card] { FinishLeaving(loadingRef, card); },
                                         true, false);
   co_await collection;
 }

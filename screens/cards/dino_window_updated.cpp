@@ -59,16 +59,21 @@ engine::Routine DinoWindowUpdated::OpenScanRoutine() {
   engine::content::AssetReference mainScene = _mainScene;
 
   MenuHUD::Block();
+  // The card's arrival, if it has not ended, unblocks the shell at its end: wait for it.
+  if (engine::Coroutine arriving = DinoSelection::Loading()) {
+    co_await arriving;
+    MenuHUD::Block();
+  }
   if (auto* h = hud.get()) h->SetNewCurrentToggleButton(MenuHUD::HUDButton::Scan);
   co_await card_flow::OpenAndWait(ui::KuvoUIContent::GetBehindHUDLoading());
-  ui::Window* loading = UI::GetWindow(WindowLayers::Foreground);
+  // Held weakly: the loading window may be gone by the time the scene has loaded.
+  engine::Ref<ui::Window> loadingRef(UI::GetWindow(WindowLayers::Foreground));
   co_await ui::LoadSceneAndWait(mainScene);
   if (auto* h = hud.get()) h->SetScan();
   co_await card_flow::OpenAndWait(&scan);
   DinoSelection::Cleanup();
   {
     // The loading window by name, and the card when the scan screen did not take its place.
-    engine::Ref<ui::Window> loadingRef(loading);
     if (ui::Window* w = loadingRef.get(); w && UI::GetWindow(w->_Layer()) == w) {
       ui::WindowHandlePtr closed = UI::Close(w);
       co_await closed;

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "scan/paddock/dinosaur_audio_events.h"
 #include "screens/cards/card_flow.h"
+#include "screens/games/game_launch.h"
 #include "screens/games/game_windows.h"
 #include "screens/menu/menu_hud.h"
 #include "screens/windows/instructions_window.h"
@@ -73,7 +74,7 @@ engine::Routine GameShortcutDinoCard::OpenGameLoading() {
   if (auto* instructions = UI::GetWindow<ui::InstructionsWindow>()) UI::CloseInstant(instructions);
   co_await card_flow::OpenAndWait(&setup);
 
-  if (auto* hud = UI::GetWindow<ui::MenuHUD>()) hud->SetNewCurrentToggleButton(ui::MenuHUD::HUDButton::Games);
+  game_launch::MarkGamesSection();
 }
 
 }  // namespace ca::zepho

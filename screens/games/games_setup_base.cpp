@@ -6,6 +6,7 @@
 #include "framework/mobile/device_orientation.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/window_layers.h"
+#include "screens/games/game_launch.h"
 #include "screens/games/game_windows.h"
 #include "screens/menu/menu_hud.h"
 
@@ -22,7 +23,7 @@ void GamesSetupBase::Init(const std::any& parameter) {
 }
 
 engine::Routine GamesSetupBase::OpeningRoutine() {
-  if (auto* hud = UI::GetWindow<ui::MenuHUD>()) hud->SetNewCurrentToggleButton(ui::MenuHUD::HUDButton::Games);
+  game_launch::MarkGamesSection();
   UI::CloseInstant(WindowLayers::HUD);
   mobile::DeviceOrientation::Lock(mobile::Orientation::Landscape, false);
 

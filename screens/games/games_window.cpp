@@ -1,11 +1,7 @@
 #include "screens/games/games_window.h"
 
-#include "core/progress/game_progress.h"
-#include "framework/mobile/device_orientation.h"
 #include "framework/ui/ui.h"
 #include "framework/ui/window_layers.h"
-#include "platform/engine/application.h"
-#include "platform/engine/log.h"
 #include "screens/games/game_launch.h"
 #include "screens/games/game_windows.h"
 #include "games/nurturing/care_scene_content.h"
@@ -72,18 +68,9 @@ engine::Routine GamesWindow::GameRoutineLandScape(WindowReference loading, Windo
 
 engine::Routine GamesWindow::OpenRunner(WindowReference loading) {
   engine::Ref<GamesWindow> self(this);
-  engine::content::AssetReference scene = GameProgress::_IsRunnerTutorialDone() ? _runnerScrollmap : _runnerTuto;
-  co_await game_launch::OpenLoading(std::move(loading));
-  auto op = GameWindows::LoadScene(scene);
-  while (op.keepWaiting()) co_await engine::NextFrame();
-  if (op.Status() != engine::content::AsyncOperationStatus::Succeeded) {
-    // Left on the tab, able to go on: the loading window goes and the shell is let go.
-    engine::Debug::LogError("The runner game did not load: " + op.OperationException());
-    engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::BelowNormal);
-    UI::Close(WindowLayers::Loading);
-    MenuHUD::UnBlock();
-    co_return;
-  }
+  bool loaded = false;
+  co_await game_launch::OpenRunner(std::move(loading), _runnerTuto, _runnerScrollmap, &loaded);
+  if (!loaded) co_return;  // left on the tab, able to go on
   if (auto* me = self.get()) UI::CloseInstant(me);
 }
 

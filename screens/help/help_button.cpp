@@ -2,15 +2,12 @@
 
 #include <any>
 
-#include "core/analytics/analytics.h"
-#include "core/progress/game_progress.h"
 #include "framework/ui/kuvo_ui_content.h"
 #include "framework/ui/ui.h"
-#include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/ui/button.h"
 #include "screens/cards/card_flow.h"
-#include "screens/games/game_windows.h"
+#include "screens/games/game_launch.h"
 #include "screens/menu/menu_hud.h"
 #include "screens/windows/instructions.h"
 
@@ -71,22 +68,7 @@ void OpenRunnerHelpPage::DownloadRunner() {
 
 engine::Routine OpenRunnerHelpPage::RunnerRoutine(ui::WindowReference loading, engine::content::AssetReference tuto,
                                                   engine::content::AssetReference scrollmap) {
-  engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::High);
-  Analytics::_gameStr = "new";
-  ui::WindowHandlePtr opened = UI::Open(loading, {}, {}, true, false);
-  co_await opened;
-  if (auto* hud = UI::GetWindow<ui::MenuHUD>()) hud->SetNewCurrentToggleButton(ui::MenuHUD::HUDButton::Games);
-  auto op = GameWindows::LoadScene(GameProgress::_IsRunnerTutorialDone() ? scrollmap : tuto);
-  while (op.keepWaiting()) co_await engine::NextFrame();
-  if (op.Status() != engine::content::AsyncOperationStatus::Succeeded) {
-    // The player is left where they were, able to go on.
-    engine::Debug::LogError("The runner game did not load: " + op.OperationException());
-    engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::BelowNormal);
-    if (opened) {
-      if (ui::Window* w = opened->_window()) UI::Close(w);
-    }
-    ui::MenuHUD::UnBlock();
-  }
+  return game_launch::OpenRunner(std::move(loading), std::move(tuto), std::move(scrollmap));
 }
 
 }  // namespace ca::zepho

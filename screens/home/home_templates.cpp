@@ -4,6 +4,7 @@
 #include "framework/ui/canvas_group_animations.h"
 #include "games/nurturing/care_scene_content.h"
 #include "games/orvinet/orvinet_scene_content.h"
+#include "platform/engine/resources.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/physics/collider.h"
@@ -28,6 +29,7 @@
 #include "screens/screen_addresses.h"
 #include "screens/templates/template_kit.h"
 #include "screens/widgets/snap_scroll_list.h"
+#include "screens/windows/instructions.h"
 
 namespace ca::zepho::ui {
 namespace {
@@ -40,6 +42,8 @@ using templates::AddText;
 using templates::Place;
 
 constexpr engine::Vector2 kCardSize{900, 300};
+// The dialog the runner's access shows before the game's download, with its play button.
+constexpr const char* RUNNER_ACCESS_INSTRUCTIONS = "runner/Instructions_Runner";
 
 template <typename TCard>
 TCard* AddCard(engine::Transform* parent, const std::string& name) {
@@ -208,6 +212,7 @@ GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
   markers->SetEarth(earth->transform());
   markers->_nurturingAcces = AccessTemplate("NurturingAcces", globe->transform(), nurturing::CareSceneContent::WireAccess);
   markers->_runnerAcces = AccessTemplate("RunnerAcces", globe->transform(), [](Marker& access) {
+    access._instructions = engine::Resources::Load<Instructions>(RUNNER_ACCESS_INSTRUCTIONS);
     access._label = engine::content::AssetLabelReference(RunnerLaunch::LABEL);
     access._loading = WindowReference(screens::BEHIND_HUD_LOADING.guid);
   });

@@ -61,10 +61,8 @@ engine::Routine Marker::GameRoutine(ui::WindowReference loading, ui::WindowRefer
   co_await OpenLoadingInLandscape(loading);
   ui::UI::Open(setup);
   ui::UI::CloseInstant(ui::WindowLayers::Popup);
-  if (auto* hud = ui::UI::GetWindow<ui::MenuHUD>()) {
-    hud->SetNewCurrentToggleButton(ui::MenuHUD::HUDButton::Games);
-    hud->SetDefault();
-  }
+  game_launch::MarkGamesSection();
+  if (auto* hud = ui::UI::GetWindow<ui::MenuHUD>()) hud->SetDefault();
 }
 
 bool Marker::OnVisibleSide(engine::Transform* target, HideTargetBase* hide) const {

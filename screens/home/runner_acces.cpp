@@ -1,12 +1,9 @@
 #include "screens/home/runner_acces.h"
 
-#include "core/analytics/analytics.h"
 #include "core/catalogue/dinosaur_database.h"
 #include "core/progress/game_progress.h"
-#include "framework/ui/ui.h"
-#include "platform/engine/application.h"
 #include "platform/engine/prefs.h"
-#include "screens/menu/menu_hud.h"
+#include "screens/games/game_launch.h"
 
 namespace ca::zepho {
 
@@ -33,14 +30,7 @@ const engine::content::AssetReference& RunnerAcces::SceneToOpen() const {
 
 // No landscape and no setup window: the runner is played upright, straight from its scene.
 engine::Routine RunnerAcces::GameRoutine(ui::WindowReference /*loading*/, ui::WindowReference /*setup*/) {
-  engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::High);
-  Analytics::_gameStr = NEW_GAME;
-  auto open = ui::UI::Open(_loading);
-  co_await open;
-  if (auto* hud = ui::UI::GetWindow<ui::MenuHUD>()) hud->SetNewCurrentToggleButton(ui::MenuHUD::HUDButton::Games);
-  auto load = engine::content::Addressables::LoadSceneAsync(engine::content::ContentKey(SceneToOpen()),
-                                                            engine::LoadSceneMode::Single, true);
-  while (load.keepWaiting()) co_await engine::NextFrame();
+  return game_launch::OpenRunner(_loading, _tuto, _scrollmap);
 }
 
 }  // namespace ca::zepho

@@ -23,6 +23,7 @@ using ca::zepho::DinosaurDatabase;
 
 // The way in: the sample Orvinet dinosaur Velorap (Orv_M101, a carnivore of the forest
 // paddock) is scanned and the care game opened from its card's shortcut, which picks Velorap.
+// Leaving the game lands back on the collection, the section the card belongs to.
 const std::vector<std::string> kIntoTheCareRoom{
     "tap Footer/Scan", "await ScanWindow 60", "scan 101 Vobo22_Medium", "await Card_Serie_Orvinet 120", "wait 1",
     "tap Games/Nurturing",
@@ -73,12 +74,12 @@ TEST_F(CareWalkTest, ARunToAWinStoresTheNextBadgeAndQuitLeadsBackToAUsableMenu) 
   StartBackend();
   std::string out = Run(CareOptions(Then(kIntoTheCareRoom, {"badge", "orientation", "tap Start", "play-care", "wait 5",
                                                             "windows", "sounds", "badge", "tap Quit", "await shell 60",
-                                                            "wait 2", "orientation", "windows", "tap Footer/Collection",
-                                                            "await Collection 30", "quit"})));
+                                                            "wait 2", "orientation", "windows", "tap Footer/Games",
+                                                            "await GamesWindow 30", "quit"})));
   EXPECT_TRUE(InOrder(out, {"[Popup] NurturingStart", "badge 0", "orientation landscape", "tapped", "marker",
                             "care: time", "missions 3/3", "[Popup] NurturingEndPopup", "Popup: NurturingEndPopup",
-                            "badge 1", "tapped", "orientation portrait", "Foreground: GamesWindow", "HUD: MenuHUD",
-                            "\nshown: Collection"}))
+                            "badge 1", "tapped", "orientation portrait", "Foreground: Collection", "HUD: MenuHUD",
+                            "\nshown: GamesWindow"}))
       << out;
   // Every sound the game asks for exists, and the walk's cleaning, healing, feeding and
   // door opening were heard.
@@ -95,10 +96,10 @@ TEST_F(CareWalkTest, ARunOutOfTimeStoresNothingAndQuitLeadsBackToAUsableMenu) {
   StartBackend();
   std::string out = Run(CareOptions(Then(kIntoTheCareRoom, {"tap Start", "wait 125", "care", "windows", "badge",
                                                             "tap Quit", "await shell 60", "wait 2", "orientation",
-                                                            "windows", "tap Footer/Collection", "await Collection 30", "quit"})));
+                                                            "windows", "tap Footer/Games", "await GamesWindow 30", "quit"})));
   EXPECT_TRUE(InOrder(out, {"[Popup] NurturingStart", "tapped", "[Popup] NurturingEndPopup", "care: time 0:00",
                             "Popup: NurturingEndPopup", "badge 0", "tapped", "orientation portrait",
-                            "Foreground: GamesWindow", "\nshown: Collection"}))
+                            "Foreground: Collection", "\nshown: GamesWindow"}))
       << out;
   std::string again = Run(CareOptions({"badge", "quit"}));
   EXPECT_TRUE(InOrder(again, {"kuvo: in the app", "badge 0"})) << again;

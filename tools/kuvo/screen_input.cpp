@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/ui/ui.h"
 #include "framework/ui/window.h"
@@ -334,6 +335,25 @@ std::vector<TouchableObject> TouchableWorldObjects() {
   return out;
 }
 
+namespace {
+
+// The object at `path` and a point where a touch reaches it, running frames for up to
+// `seconds` of app time until there is one.
+std::pair<GameObject*, std::optional<Vector2>> AwaitTouchPoint(FrameDriver& frames, const std::string& path,
+                                                                double seconds) {
+  const long bound = std::lround(seconds / frames.dt());
+  GameObject* target = nullptr;
+  std::optional<Vector2> point;
+  for (long i = 0;; ++i) {
+    target = FindOnScreen(path);
+    point = TouchPointOf(target);
+    if (point || i >= bound || !frames.Step()) break;
+  }
+  return {target, point};
+}
+
+}  // namespace
+
 void RegisterTouchCommands(Console& console, FrameDriver& frames) {
   console.Register(
       "tap",
@@ -355,20 +375,28 @@ void RegisterTouchCommands(Console& console, FrameDriver& frames) {
         if (args.size() != 1) throw std::invalid_argument("tap needs a path, or x and y");
         WaitForDriver(frames);
         // What is still opening, fading or covered gets a moment, as a person would wait.
-        const long bound = std::lround(kTapWaitSeconds / frames.dt());
-        GameObject* target = nullptr;
-        std::optional<Vector2> point;
-        for (long i = 0;; ++i) {
-          target = FindOnScreen(args[0]);
-          point = TouchPointOf(target);
-          if (point || i >= bound || !frames.Step()) break;
-        }
+        auto [target, point] = AwaitTouchPoint(frames, args[0], kTapWaitSeconds);
         if (!target) throw std::runtime_error("nothing named '" + args[0] + "' on screen (try inspect)");
         if (!point) throw std::runtime_error("'" + PathOf(target) + "' " + Why(target) + "; nothing tapped");
         auto r = ReceiverAt(*point);
         UiDriver::TapAt(*point);
         out << "tapped " << Describe(r) << "\n";
         Settle(frames);
+      });
+  console.Register(
+      "await-touch",
+      "await-touch PATH [SECONDS]  - run frames until a touch can reach the named object, as a person waits for a "
+      "globe marker to turn into view (default 120 s of app time; \"await-touch RunnerAcces(Clone)\")",
+      [&frames](const std::vector<std::string>& args, std::ostream& out) {
+        if (args.empty() || args.size() > 2) throw std::invalid_argument("await-touch needs a path");
+        const double seconds = args.size() == 2 ? Console::Number(args[1], "seconds", 0.001, 3600) : 120;
+        auto [target, point] = AwaitTouchPoint(frames, args[0], seconds);
+        if (!point) {
+          out << "out of reach: " << (target ? PathOf(target) + " " + Why(target) : args[0] + " is not on screen") << "\n";
+          return;
+        }
+        out << "in reach: " << PathOf(target) << " at " << Point(*point) << " (frame " << engine::Time::frameCount()
+            << ")\n";
       });
   console.Register("hold", "hold X Y SECONDS  - a finger rests on a screen point (\"hold 200 360 1.5\")",
                    [&frames](const std::vector<std::string>& args, std::ostream& out) {

@@ -56,6 +56,7 @@ class OrvinetFlowTest : public CollectionTest {
     CollectionTest::SetUp();
     UseSampleContent();
     orvinet::OrvinetSceneContent::Register();
+    ca::zepho::Analytics::_gameStr.clear();  // a fresh app: no game played yet
   }
   void TearDown() override {
     CollectionTest::TearDown();

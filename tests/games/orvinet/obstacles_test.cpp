@@ -241,8 +241,10 @@ TEST_F(ObstacleChunkTest, NoObstacleStandsWithinTheClearingOfATrailCell) {
 
 class DressedWorldTest : public WorldTest {
  protected:
-  void Dress(float decorationDensity, int obstacles = 150, bool withDecorations = true) {
-    _obstacleTypes = Generator<ObstacleGenerator>({{Rock(1), 1}});
+  void Dress(float decorationDensity, int obstacles = 150, bool withDecorations = true, bool withLogs = false) {
+    std::vector<ObjectGenerator::ItemWeight> types{{Rock(1), 1}};
+    if (withLogs) types.push_back({Rock(1, true), 1});
+    _obstacleTypes = Generator<ObstacleGenerator>(types);
     if (withDecorations) _decorationTypes = Generator<DecorationGenerator>({{Bush(), 1}});
     auto obstacleTypes = engine::Ref<ObstacleGenerator>(_obstacleTypes);
     auto decorationTypes = engine::Ref<DecorationGenerator>(_decorationTypes);
@@ -317,12 +319,17 @@ TEST_F(DressedWorldTest, WithoutDecorationsOneSeedPlacesTheSameObstacles) {
 
 // One seed lays one world whether the chunks' workers finish together or one by one over
 // many frames, and whatever the app's shared random source holds: obstacles, decorations
-// and the eggs' route through the branches.
+// and the eggs' route through the branches. The props' sizes and the logs' roll come from the
+// shared source, drawn on the main thread as the chunks come back in grid order: from one
+// state of that source they are the same whatever the workers' timing.
 TEST_F(DressedWorldTest, OneSeedLaysTheSameWorldWhateverTheWorkersTiming) {
   using Placement = std::vector<std::tuple<std::string, float, float, float, float>>;
+  struct World {
+    Placement placement, looks;  // where things stand; the obstacles' size and roll
+  };
   auto generate = [this](bool waitForWorkers, std::uint32_t sharedRandom) {
     engine::Random::InitState(sharedRandom);
-    Dress(0.3f);
+    Dress(0.3f, 150, true, true);
     _eggs->_spawnInBranches = true;
     _eggs->_singlePath = true;
     _eggs->_randomPath = true;
@@ -336,12 +343,17 @@ TEST_F(DressedWorldTest, OneSeedLaysTheSameWorldWhateverTheWorkersTiming) {
       Step();
     }
     EXPECT_TRUE(over);
-    Placement out;
+    World out;
     auto add = [&out](const char* kind, engine::Transform* t) {
       Vector3 p = t->position();
-      out.emplace_back(kind, p.x, p.y, p.z, t->eulerAngles().y);
+      out.placement.emplace_back(kind, p.x, p.y, p.z, t->eulerAngles().y);
     };
-    for (Obstacle* o : PlacedObstacles()) add("obstacle", o->transform());
+    for (Obstacle* o : PlacedObstacles()) {
+      add("obstacle", o->transform());
+      auto* log = o->GetComponent<vehicle::RotateLogObstacle>();
+      out.looks.emplace_back(log ? "log" : "rock", o->transform()->localScale().x,
+                             log ? o->_obj->transform()->localEulerAngles().z : 0.f, 0.f, 0.f);
+    }
     for (auto* d : _world->GetComponentsInChildren<Decoration>()) add("decoration", d->transform());
     for (const auto& egg : _eggs->_collectibles()) add("egg", egg->transform());
     engine::Object::DestroyImmediate(_world);
@@ -349,11 +361,17 @@ TEST_F(DressedWorldTest, OneSeedLaysTheSameWorldWhateverTheWorkersTiming) {
     engine::Object::DestroyImmediate(_decorationTypes->gameObject());
     return out;
   };
-  const Placement together = generate(true, 1);
-  ASSERT_FALSE(together.empty());
-  EXPECT_TRUE(std::any_of(together.begin(), together.end(), [](const auto& p) { return std::get<0>(p) == "egg"; }));
-  EXPECT_EQ(together, generate(false, 2));
-  EXPECT_EQ(together, generate(false, 3));
+  const World together = generate(true, 1);
+  ASSERT_FALSE(together.placement.empty());
+  EXPECT_TRUE(std::any_of(together.placement.begin(), together.placement.end(),
+                          [](const auto& p) { return std::get<0>(p) == "egg"; }));
+  EXPECT_TRUE(std::any_of(together.looks.begin(), together.looks.end(),
+                          [](const auto& p) { return std::get<0>(p) == "log" && std::get<2>(p) != 0; }));
+  const World apart = generate(false, 1);
+  EXPECT_EQ(together.placement, apart.placement);
+  EXPECT_EQ(together.looks, apart.looks);
+  EXPECT_EQ(together.placement, generate(false, 2).placement);
+  EXPECT_EQ(together.placement, generate(false, 3).placement);
 }
 
 TEST_F(DressedWorldTest, UnderWaterTheSeaFloorStaysBare) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "games/orvinet/collectible_generator.h"
 #include "games/orvinet/energy_controller.h"
@@ -122,6 +124,68 @@ TEST_F(TruckTest, ReverseWhileRollingForwardBrakesAndDrivesBackwards) {
   EXPECT_LT(Speed(), -0.5f);
 }
 
+TEST_F(TruckTest, TheBrakesAgainstTheThrottleSlowTheTruckBeyondItsReverseDrive) {
+  // From 10 units/s forward, a third of a second of full reverse: with the rear brakes' 80
+  // the truck loses 2 x 80 / 0.35 / 400 units/s per second more than on its reverse drive
+  // alone.
+  auto slowing = [this](float brakeForce) {
+    _vehicle->_brakeForce = brakeForce;
+    _vehicle->ResetTruck({0, 0.15f, 0}, Vector3::forward());
+    _input->SetThrottle(1);
+    Step(15);
+    _truck->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 10});
+    _input->SetThrottle(-1);
+    Step(1, 0.02);
+    const float before = Speed();
+    for (int i = 0; i < 15; ++i) FixedStep();
+    return (before - Speed()) / (15 * 0.02f);
+  };
+  const float drive = slowing(0);
+  const float braked = slowing(80);
+  const auto* wheel = _vehicle->_driveWheel[0].get();
+  EXPECT_NEAR(braked - drive, 2 * 80 / wheel->radius() / 400, 0.15f);
+}
+
+TEST_F(TruckTest, GoingForwardItIsPressedDownByTwentyEightPerUnitOfSpeed) {
+  // High in the air, clear of the ground's pull on the wheels, the truck falls faster by the
+  // down force over its mass: forward it is pressed down, backward lifted.
+  auto* body = _truck->GetComponent<engine::Rigidbody>();
+  const float step = engine::Time::fixedDeltaTime();
+  for (float speed : {0.f, 10.f, -10.f}) {
+    SCOPED_TRACE(speed);
+    _vehicle->ResetTruck({0, 200, 0}, Vector3::forward());
+    body->SetVelocity({0, 0, speed});
+    FixedStep();
+    const float before = body->velocity().y;
+    FixedStep();
+    const float fall = (before - body->velocity().y) / step;
+    EXPECT_NEAR(fall, 9.81f + 28 * speed / body->mass(), 0.01f);
+  }
+}
+
+TEST_F(TruckTest, TheVisibleWheelsTakeTheirCollidersPoseOnEveryEvenFrame) {
+  auto* collider = _vehicle->_driveWheel[0].get();
+  auto* visual = collider->GetComponent<TruckWheel>();
+  visual->_localRotOffset = {0, 0, 90};
+  auto* model = visual->_model.get();
+  _input->SetThrottle(0);
+  Step(30);
+  int followed = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    Step(1);
+    Vector3 at;
+    engine::Quaternion turn;
+    collider->GetWorldPose(at, turn);
+    const bool even = engine::Time::frameCount() % 2 == 0;
+    const bool follows = (model->position() - at).magnitude() < 1e-4f;
+    EXPECT_EQ(follows, even) << engine::Time::frameCount();  // the truck moves every frame
+    if (!follows) continue;
+    ++followed;
+    EXPECT_LT(engine::Quaternion::Angle(model->rotation(), turn * engine::Quaternion::Euler(0, 0, 90)), 0.1f);
+  }
+  EXPECT_EQ(followed, 4);
+}
+
 TEST_F(TruckTest, NonFiniteInputNeverReachesTheTruck) {
   _input->SetThrottle(0);
   _input->SetSteering(NAN);
@@ -186,6 +250,108 @@ TEST_F(TruckTest, DrivingItselfAfterAPauseItNearsTheTopSpeedOfItsRampedCurve) {
   Step(120);
   EXPECT_GT(Speed(), 19.f);
   EXPECT_LT(Speed(), 26.f);
+}
+
+}  // namespace
+}  // namespace ca::zepho::orvinet
+
+namespace ca::zepho::orvinet {
+namespace {
+
+// The sample truck driving itself on ground the test lays: a plane tilted up along +z, or a
+// trail of bumps.
+class TruckGroundTest : public kuvo::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto* scene = GameObject::Create("Game");
+    scene->AddComponent<GameManager>();
+    scene->AddComponent<EnergyController>();
+  }
+  void Slope(float degrees) {
+    _tilt = engine::Quaternion::Euler(-degrees, 0, 0);
+    auto* ground = GameObject::Create("Ground");
+    ground->SetLayer(11);
+    ground->transform()->SetRotation(_tilt);
+    ground->transform()->SetPosition(_tilt * Vector3{0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({500, 1, 1000});
+  }
+  // Rounded bumps `height` high every `spacing` units along +z, a few cells per bump.
+  void Bumps(float height, float spacing) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    const int across = 9, along = 1600;
+    const float cell = 0.25f;
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (int j = 0; j < along; ++j)
+      for (int i = 0; i < across; ++i) {
+        float z = (j - 40) * cell;
+        float wave = 0.5f - 0.5f * std::cos(2 * engine::Mathf::PI * z / spacing);
+        vertices.push_back({(i - across / 2) * cell * 2, height * wave, z});
+      }
+    for (int j = 0; j + 1 < along; ++j)
+      for (int i = 0; i + 1 < across; ++i) {
+        int a = j * across + i, b = a + 1, c = a + across, d = c + 1;
+        triangles.insert(triangles.end(), {a, c, b, b, c, d});
+      }
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles(triangles);
+    auto* ground = GameObject::Create("Bumps");
+    ground->SetLayer(11);
+    ground->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
+  }
+  WheelVehicleSimplified* Drive() {
+    auto* truck = BuildTruck();
+    truck->transform()->SetRotation(_tilt);
+    truck->transform()->SetPosition(_tilt * Vector3{0, 0.2f, 0});
+    truck->GetComponent<InputManager>()->SetThrottle(0);
+    return truck->GetComponent<WheelVehicleSimplified>();
+  }
+  engine::Quaternion _tilt = engine::Quaternion::identity();
+};
+
+TEST_F(TruckGroundTest, DrivingItselfItNearsTheSpeedWhereItsCurvesPullMeetsTheFrontBrakesAndTheSlope) {
+  // The steered wheels keep the brake torque they started with (80) while driving itself.
+  // At x2 the rear wheels' pull, 2 x curve(v / 2) / radius, meets that brake on the front
+  // wheels, 2 x 80 / radius, and the truck's weight along the slope: about 22 units/s on the
+  // flat and 14.5 up 15 degrees (climbing, the body squats on its rear springs and their push
+  // tilts back a little).
+  struct Case {
+    float degrees, after4, within;
+  } cases[] = {{0, 12.f, 0.6f}, {15, 6.f, 2.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    Slope(c.degrees);
+    auto* truck = Drive();
+    auto* wheel = truck->_driveWheel[0].get();
+    float mass = truck->GetComponent<engine::Rigidbody>()->mass();
+    float hold = 2 * 80 / wheel->radius() + mass * 9.81f * std::sin(c.degrees * engine::Mathf::Deg2Rad);
+    float lo = 0, hi = 26;
+    for (int i = 0; i < 40; ++i) {
+      float v = (lo + hi) / 2;
+      (2 * truck->_torqueCurve.Evaluate(v / 2) / wheel->radius() > hold ? lo : hi) = v;
+    }
+    Step(120);
+    EXPECT_GT(truck->_speed(), c.after4);
+    Step(450);  // 19 s in all
+    EXPECT_NEAR(truck->_speed(), lo, c.within);
+    Vector3 sideways = Vector3::Cross(_tilt * Vector3::forward(), truck->transform()->forward());
+    EXPECT_LT(sideways.magnitude(), 0.05f);  // straight on
+    GameObject::Destroy(truck->gameObject());
+    if (auto* ground = GameObject::Find("Ground")) GameObject::Destroy(ground);
+    Step(2);
+  }
+}
+
+TEST_F(TruckGroundTest, OnATrailOfBumpsItKeepsDrivingAtSpeed) {
+  // Bumps 0.2 high (over half a wheel's radius) every 2 units: the springs take them and the
+  // truck keeps well past a walk, as on the generated trail.
+  Bumps(0.2f, 2.f);
+  auto* truck = Drive();
+  Step(30 * 12);
+  float z = truck->transform()->position().z;
+  EXPECT_GT(z, 90.f);
+  EXPECT_GT(truck->_speed(), 9.f);
 }
 
 }  // namespace

@@ -173,13 +173,15 @@ TEST_F(BodiesTest, ACartOnWheelsDrivesStraightTurnsRightOnAPositiveAngleAndBrake
   for (auto* w : cart.wheels) EXPECT_TRUE(w->isGrounded());
   WheelHit hit;
   ASSERT_TRUE(cart.wheels[0]->GetGroundHit(hit));
-  EXPECT_NEAR(hit.point.y, 0, 0.02f);
+  EXPECT_NEAR(hit.point.y, 0, 0.04f);  // within the box's collision margin
   EXPECT_EQ(hit.collider->name(), "Ground");
   EXPECT_GT(cart.body->transform()->position().y, 0.3f);
   Vector3 centre;
   Quaternion turn;
   cart.wheels[0]->GetWorldPose(centre, turn);
   EXPECT_NEAR(centre.y, 0.4f, 0.05f);  // the wheel stands on the ground
+  // At the spring's target, half of the 0.3 travel: 0.4 + 0.15 + 0.2 to the body's centre.
+  EXPECT_NEAR(cart.body->transform()->position().y, 0.75f, 0.01f);
 
   for (auto* w : cart.wheels) w->SetMotorTorque(800);
   Step(60);
@@ -205,6 +207,34 @@ TEST_F(BodiesTest, ACartOnWheelsDrivesStraightTurnsRightOnAPositiveAngleAndBrake
   // Across the ground (the springs' push against gravity shows in the vertical velocity).
   Vector3 v = cart.body->velocity();
   EXPECT_LT(Vector3(v.x, 0, v.z).magnitude(), 0.05f);
+}
+
+TEST_F(BodiesTest, WheelsRestAtTheirSpringsTargetWhateverTheStiffness) {
+  Ground();
+  struct Case {
+    float spring, target, height;
+  } cases[] = {
+      {35000, 0.5f, 0.75f},  // the wheel's centre 0.15 below its top, 0.2 below the body's
+      {12000, 0.5f, 0.75f},  // too soft to hold a quarter of the cart without the target
+      {35000, 0.2f, 0.84f},  // 0.24 below its top
+  };
+  float x = 0;
+  std::vector<Cart> carts;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spring);
+    Cart cart = MakeCart({x += 10, 0.9f, 0});
+    for (auto* w : cart.wheels) w->SetSuspensionSpring({c.spring, 4500, c.target});
+    Step(60);
+    EXPECT_NEAR(cart.body->transform()->position().y, c.height, 0.01f);
+    for (auto* w : cart.wheels) EXPECT_TRUE(w->isGrounded());
+    carts.push_back(cart);
+  }
+  // Under another gravity too.
+  Physics::SetGravity({0, -4.9f, 0});
+  Step(90);
+  for (size_t i = 0; i < carts.size(); ++i)
+    EXPECT_NEAR(carts[i].body->transform()->position().y, cases[i].height, 0.01f) << i;
+  Physics::SetGravity({0, -9.81f, 0});
 }
 
 TEST_F(BodiesTest, RaysOnMeshesGiveTheTriangleAndTheBarycentricPoint) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/selection/paddock_opening.h"
 #include "scan/paddock/lighting_switcher.h"
 #include "scan/paddock/paddock_initializer.h"
 #include "screens/cards/toggle_day_night.h"
@@ -115,6 +116,36 @@ TEST_F(DinoWindowTest, BackGoesToTheCollectionThroughTheMainScene) {
   EXPECT_EQ(Showing(WindowLayers::Middleground), "none");
   EXPECT_EQ(DinoSelection::_current(), nullptr);
   EXPECT_FALSE(hud->Blocked());
+}
+
+// A way out taken while the card is on screen but its arrival has not ended (the loading
+// window still closing): the arrival's end must not unblock the shell under the way out,
+// where a footer tap would open a second screen beside the one the way out opens.
+TEST_F(DinoWindowTest, AWayOutTakenWhileTheCardIsStillArrivingKeepsTheShellBlockedToItsEnd) {
+  for (bool toScan : {false, true}) {
+    SCOPED_TRACE(toScan ? "to the scan screen" : "back to the collection");
+    MenuHUD::Block();
+    ca::zepho::PaddockOpening::OpenPaddock(Wild<DinosaurBase>("Wild_M201"), false);
+    for (int i = 0; i < 300 && !UI::GetWindow<DinoWindowUpdated>(); ++i) Step();
+    auto* card = UI::GetWindow<DinoWindowUpdated>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(DinoSelection::Loading().IsRunning());
+    if (toScan) card->OpenScan(); else card->BackButton();
+    bool unblocked = false;
+    for (int i = 0; i < 600 && (DinoSelection::_current() || hud->Blocked()); ++i) {
+      Step();
+      if (DinoSelection::_current() && !hud->Blocked()) unblocked = true;
+    }
+    EXPECT_FALSE(unblocked) << "the shell was usable before the way out had ended";
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(Showing(toScan ? WindowLayers::Loading : WindowLayers::Foreground), toScan ? "ScanWindow" : "Collection");
+    EXPECT_EQ(Showing(WindowLayers::Middleground), "none");
+    EXPECT_FALSE(hud->Blocked());
+    if (toScan) {
+      UI::CloseInstant(WindowLayers::Loading);
+      EXPECT_TRUE(Settle());
+    }
+  }
 }
 
 TEST_F(DinoWindowTest, TheScanShortcutOpensTheScanScreenOverTheMainScene) {

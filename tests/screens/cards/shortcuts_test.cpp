@@ -165,6 +165,7 @@ TEST_F(GameShortcutTest, TheCardsGameShortcutGoesThroughInstructionsToTheSetupIn
   shortcut->_window = WindowReference(setup.guid);
   shortcut->_instructionsData = OneButtonInstructions();
   ca::zepho::Analytics::_gameStr.clear();
+  const MenuHUD::HUDButton saved = MenuHUD::LastOpenButton();
 
   UiDriver::Find("Games/Orvinet")->GetComponent<engine::ui::Button>()->Press();
   ASSERT_TRUE(Settle(false));
@@ -176,7 +177,11 @@ TEST_F(GameShortcutTest, TheCardsGameShortcutGoesThroughInstructionsToTheSetupIn
   EXPECT_EQ(Showing(WindowLayers::Foreground), "GameSetup");
   EXPECT_EQ(Showing(WindowLayers::Popup), "none");
   EXPECT_EQ(ca::zepho::mobile::DeviceOrientation::_current(), ca::zepho::mobile::Orientation::Landscape);
-  EXPECT_EQ(MenuHUD::LastOpenButton(), MenuHUD::HUDButton::Games);
+  // Games shows while the game runs; the section saved before stays saved, so that leaving
+  // the game returns to it.
+  EXPECT_EQ(hud->CurrentToggledButton(), hud->Button(MenuHUD::HUDButton::Games));
+  EXPECT_NE(saved, MenuHUD::HUDButton::Games);
+  EXPECT_EQ(MenuHUD::LastOpenButton(), saved);
   EXPECT_EQ(ca::zepho::Analytics::_gameStr, "new");
   EXPECT_TRUE(hud->Blocked());
 }

@@ -322,6 +322,7 @@ TEST_F(SetupTest, TheParameterDecidesWhichComesFirst) {
     SetUp();
     MenuHUD* hud = OpenShell();
     ASSERT_NE(hud, nullptr);
+    const MenuHUD::HUDButton saved = MenuHUD::LastOpenButton();
     UI::Open<Window>(WindowReference(kLoading.guid));
     TestSetup* setup = Setup(c.parameter);
     ASSERT_NE(setup, nullptr);
@@ -330,11 +331,13 @@ TEST_F(SetupTest, TheParameterDecidesWhichComesFirst) {
     EXPECT_EQ(Showing(WindowLayers::Middleground), "Instructions");
     EXPECT_EQ(Visible(UI::GetWindow(WindowLayers::Foreground)), c.pickerFirst);
     EXPECT_EQ(Visible(UI::GetWindow(WindowLayers::Middleground)), !c.pickerFirst);
-    // The game has the screen: no shell, no loading window, landscape, Games current.
+    // The game has the screen: no shell, no loading window, landscape; the section saved
+    // before stays saved, so that leaving the game returns to it.
     EXPECT_EQ(Showing(WindowLayers::HUD), "none");
     EXPECT_EQ(Showing(WindowLayers::Loading), "none");
     EXPECT_EQ(ca::zepho::mobile::DeviceOrientation::_current(), Orientation::Landscape);
-    EXPECT_EQ(MenuHUD::LastOpenButton(), MenuHUD::HUDButton::Games);
+    EXPECT_NE(saved, MenuHUD::HUDButton::Games);
+    EXPECT_EQ(MenuHUD::LastOpenButton(), saved);
   }
 }
 

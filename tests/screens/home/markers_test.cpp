@@ -72,6 +72,7 @@ TEST_F(MarkersTest, TheLaunchOpensLoadingThenTheSetupInLandscapeAndMarksTheGames
   Step(3);
   ca::zepho::Analytics::_gameStr.clear();
   engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::Low);
+  const MenuHUD::HUDButton saved = MenuHUD::LastOpenButton();
   Marker* marker = MakeMarker();
   marker->StartCoroutine(marker->GameRoutine(marker->_loading, marker->_window));
   Settle(false);
@@ -80,7 +81,13 @@ TEST_F(MarkersTest, TheLaunchOpensLoadingThenTheSetupInLandscapeAndMarksTheGames
   EXPECT_EQ(Showing(WindowLayers::Foreground), "GameSetup") << Layers();
   EXPECT_EQ(Showing(WindowLayers::Loading), "GameLoading");
   EXPECT_EQ(UI::GetWindow(WindowLayers::Popup), nullptr);
-  EXPECT_EQ(MenuHUD::LastOpenButton(), MenuHUD::HUDButton::Games);
+  auto* hud = UI::GetWindow<MenuHUD>();
+  ASSERT_NE(hud, nullptr);
+  // Games shows while the game runs; the section saved before stays saved, so that leaving
+  // the game returns to it.
+  EXPECT_EQ(hud->CurrentToggledButton(), hud->Button(MenuHUD::HUDButton::Games));
+  EXPECT_NE(saved, MenuHUD::HUDButton::Games);
+  EXPECT_EQ(MenuHUD::LastOpenButton(), saved);
   EXPECT_TRUE(ca::zepho::mobile::DeviceOrientation::_isLocked());
 }
 

@@ -126,13 +126,18 @@ class RunnerHelpTest : public HelpTest {
     ASSERT_EQ(ShownButtons(dialog), std::vector<std::string>{"Play"});
 
     engine::LogCapture log;
+    const MenuHUD::HUDButton saved = MenuHUD::LastOpenButton();
     ASSERT_TRUE(Press(dialog, "Panel/Buttons/Button0", false));
     EXPECT_TRUE(hud->Blocked());
     ASSERT_TRUE(Settle(false));
     for (int i = 0; i < 60 && engine::SceneManager::GetActiveScene()->name() != scene; ++i) Step();
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), scene);
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "runner game did not load"));
-    EXPECT_EQ(MenuHUD::LastOpenButton(), MenuHUD::HUDButton::Games);
+    // Games shows while the game runs; the section saved before stays saved, so that leaving
+    // the game returns to it.
+    EXPECT_EQ(hud->CurrentToggledButton(), hud->Button(MenuHUD::HUDButton::Games));
+    EXPECT_NE(saved, MenuHUD::HUDButton::Games);
+    EXPECT_EQ(MenuHUD::LastOpenButton(), saved);
     EXPECT_EQ(ca::zepho::Analytics::_gameStr, "new");
   }
 };
@@ -155,10 +160,16 @@ TEST_F(HelpTest, ARunnerThatCannotLoadLeavesTheShellUsable) {
   ASSERT_NE(page, nullptr);
   // Scenes that no content names (another test of this run may have registered the runner's).
   page->_tuto = page->_scrollmap = engine::content::AssetReference("ffffffffffffffffffffffffffffffff");
+  const MenuHUD::HUDButton saved = MenuHUD::LastOpenButton();
+  ca::zepho::ui::HUDBtn* toggled = hud->CurrentToggledButton();
+  ASSERT_NE(toggled, hud->Button(MenuHUD::HUDButton::Games));
   page->DownloadRunner();
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "runner game did not load"));
   EXPECT_FALSE(hud->Blocked());
+  // Games no longer shows as the section, and nothing was saved in its place.
+  EXPECT_EQ(hud->CurrentToggledButton(), toggled);
+  EXPECT_EQ(MenuHUD::LastOpenButton(), saved);
   // The loading window that took the help's place is gone.
   EXPECT_EQ(Showing(WindowLayers::Foreground), "none");
 }
