@@ -8,7 +8,6 @@
 
 #include "platform/device/screen.h"
 #include "tests/tools/app_host_fixture.h"
-#include "tests/tools/game_players.h"
 
 namespace kuvo::testing {
 namespace {
@@ -159,7 +158,7 @@ TEST_F(GameWaysInTest, AMissionDinosaursMarkerStartsTheTruckGameWithItsDinosaur)
 }
 
 // The truck game from the games tab with a dinosaur from its picker, driven to a win with the
-// players' commands: the end window's Quit, tapped while the throttle is still held, leads
+// host's players: the end window's Quit, tapped while the throttle is still held, leads
 // back to the games tab.
 TEST_F(GameWaysInTest, QuitAfterATruckGameWonFromTheGamesTabReturnsToTheTab) {
   auto options = WithScreen(Join(Join({"wait 2"}, kGamesTab), {"tap List/Orvinet", "await SetupOrvinet 60", "seed 2", "wait 2",
@@ -168,11 +167,6 @@ TEST_F(GameWaysInTest, QuitAfterATruckGameWonFromTheGamesTabReturnsToTheTab) {
                                              "await OrvinetQTE 30", "tap-in-time", "await OrvinetEndWindow 30",
                                              "wait 1", "tap Quit", "await shell 60", "wait 2", "windows", "screen",
                                              "tap Footer/Home", "await HomeWindow 30", "quit"}));
-  auto base = options.extraCommands;
-  options.extraCommands = [base](Console& console) {
-    base(console);
-    players::Register(console);
-  };
   std::string out = Run(options);
   EXPECT_TRUE(InOrder(out, {"\nshown: SetupOrvinet", "orvinet: won", "\nshown: OrvinetEndWindow",
                             "tapped ca.zepho.ui.UI/Popup/OrvinetEndWindow(Clone)/Quit", "\nshown: shell",

@@ -2,6 +2,7 @@
 // a tap timed for the player. A tap with the generic `tap` command lands wherever the marker
 // is at that frame; `qte tap` lets frames run until the marker is well inside the zone and
 // then taps, as a player who waits for the right moment would.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 
 #include "framework/ui/ui.h"
 #include "games/orvinet/end_sequence.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/engine/object.h"
 #include "tools/kuvo/app_host.h"
@@ -30,12 +32,18 @@ orvinet::SetupQTE* OpenWindow() {
 
 float MarkerX(const orvinet::SetupQTE& window) { return window._movingOrvinet->transform()->localPosition().x; }
 
-// Inside the zone by `margin`, while the marker moves.
-bool Inside(const orvinet::SetupQTE& window, float margin) {
-  if (!window._movingOrvinet->_IsInit()) return false;
+// Whether a tap now is judged inside the zone: the touch is read in the next frame, after
+// that frame's physics steps (up to `steps`) have slid the marker on by its speed each.
+bool LandsInside(const orvinet::SetupQTE& window, int steps) {
+  const auto& marker = *window._movingOrvinet;
+  if (!marker._IsInit()) return false;
   const auto& area = window._clickHandler->_ValideArea();
-  const float x = MarkerX(window);
-  return x >= area.Min + margin && x <= area.Max - margin;
+  const float direction = marker._IsForward() ? 1.f : -1.f;
+  for (int k = 1; k <= steps; ++k) {
+    const float x = MarkerX(window) + direction * marker._speed * static_cast<float>(k);
+    if (x < area.Min || x > area.Max) return false;
+  }
+  return true;
 }
 
 void Describe(std::ostream& out, const orvinet::SetupQTE& window) {
@@ -73,16 +81,14 @@ void RegisterOrvinetEndCommands(Console& console, FrameDriver& frames) {
                        return;
                      }
                      if (args.size() != 1 || args[0] != "tap") throw std::invalid_argument("qte takes no argument or tap");
-                     // The marker moves until the touch lands a frame later: keep two frames' travel.
-                     const float margin =
-                         std::min(2 * window->_movingOrvinet->_speed * static_cast<float>(frames.dt() / 0.02),
-                                  (window->_clickHandler->_ValideArea().Max - window->_clickHandler->_ValideArea().Min) / 2);
-                     for (int i = 0; i < 600 && !Inside(*window, margin); ++i) {
+                     const int steps = std::max(
+                         1, static_cast<int>(std::ceil(frames.dt() / engine::Time::fixedDeltaTime() - 1e-6)));
+                     for (int i = 0; i < 600 && !LandsInside(*window, steps); ++i) {
                        if (!frames.Step()) return;
                        window = OpenWindow();
                      }
                      Describe(out, *window);
-                     if (!Inside(*window, margin)) {
+                     if (!LandsInside(*window, steps)) {
                        out << "the marker did not come into the zone: no tap\n";
                        return;
                      }
