@@ -133,7 +133,8 @@ TEST_F(AcceptanceWalkTest, TheWholeAppWalkedFromAnEmptyDataFolderThenARestartKee
   std::string keptAgain = again.substr(again.find("kept: unlocked"));
   keptAgain = keptAgain.substr(0, keptAgain.find('\n'));
   EXPECT_NE(keptAgain.find(" Wild_M201"), std::string::npos) << keptAgain;
-  EXPECT_EQ(keptAgain.substr(keptAgain.find(", tutorial")), kept.substr(kept.find(", tutorial")));
+  // The badge, the trophy, the tutorial, tokens, cages and the recording, all as they were.
+  EXPECT_EQ(keptAgain.substr(keptAgain.find(", won")), kept.substr(kept.find(", won")));
   EXPECT_EQ(_host->TotalRequests(), 0) << again;
 }
 

@@ -176,7 +176,7 @@ TEST_F(GameWaysInTest, AMissionDinosaursMarkerStartsTheTruckGameWithItsDinosaur)
 }
 
 // The truck game from the games tab with a dinosaur from its picker, driven to a win with the
-// players' commands: the end window's Quit, tapped while the throttle is still held, leads
+// host's players: the end window's Quit, tapped while the throttle is still held, leads
 // back to the games tab.
 TEST_F(GameWaysInTest, QuitAfterATruckGameWonFromTheGamesTabReturnsToTheTab) {
   auto options = WithScreen(Join(Join({"wait 2"}, kGamesTab), {"tap List/Orvinet", "await SetupOrvinet 60", "seed 2", "wait 2",

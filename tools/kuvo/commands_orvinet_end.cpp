@@ -2,6 +2,7 @@
 // a tap timed for the player. A tap with the generic `tap` command lands wherever the marker
 // is at that frame; `qte tap` lets frames run until the marker is well inside the zone and
 // then taps, as a player who waits for the right moment would.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 
 #include "framework/ui/ui.h"
 #include "games/orvinet/end_sequence.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/engine/object.h"
 #include "tools/kuvo/app_host.h"
@@ -79,7 +81,7 @@ void RegisterOrvinetEndCommands(Console& console, FrameDriver& frames) {
                      if (args.size() != 1 || args[0] != "tap") throw std::invalid_argument("qte takes no argument or tap");
                      // The physics steps of one frame's travel before the touch is read.
                      const float travel =
-                         window->_movingOrvinet->_speed * static_cast<float>(std::ceil(frames.dt() / 0.02 - 1e-6));
+                         window->_movingOrvinet->_speed * static_cast<float>(std::max(1.0, std::ceil(frames.dt() / engine::Time::fixedDeltaTime() - 1e-6)));
                      for (int i = 0; i < 600 && !LandsInside(*window, travel); ++i) {
                        if (!frames.Step()) return;
                        window = OpenWindow();

@@ -165,7 +165,10 @@ void RegisterPlayerCommands(Console& console) {
                      for (int attempt = 0; attempt < 20; ++attempt) {
                        std::ostringstream tapped;
                        console.Execute("qte tap", tapped);
-                       if (tapped.str().find("tapped the tap window") == std::string::npos) break;
+                       if (tapped.str().find("tapped the tap window") == std::string::npos) {
+                         if (attempt == 0) out << tapped.str();  // why not: no window, no zone
+                         break;
+                       }
                        out << "tapped in time\n";
                        console.Execute("step 5", quiet);
                        // Caught: the marker stands still and the cage closes the window.
