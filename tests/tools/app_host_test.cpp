@@ -66,7 +66,7 @@ TEST_F(AppHostTest, WithTheBackendDownTheCmsPopupWaitsAndItsRetryRecoversOnceThe
   std::string out = Run(Options({"windows", "backend-up", "tap Retry", "await shell 120", "windows", "quit"}));
   EXPECT_TRUE(InOrder(out, {kSteps[1], "[OverLoading] FetchCMSError", "the start-up waits at FetchCMSError",
                             "OverLoading: FetchCMSError", "backend up", "tapped", kSteps[2], kSteps.back(),
-                            "shown: shell", "HUD: MenuHUD"}));
+                            "\nshown: shell", "HUD: MenuHUD"}));
 }
 
 TEST_F(AppHostTest, WithNoNetworkTheNoInternetPopupWaitsUntilTheNetworkIsBack) {
@@ -75,7 +75,7 @@ TEST_F(AppHostTest, WithNoNetworkTheNoInternetPopupWaitsUntilTheNetworkIsBack) {
   options.network = "none";
   std::string out = Run(options);
   EXPECT_TRUE(InOrder(out, {kSteps[1], "[OverLoading] NoInternet", "the start-up waits at NoInternet",
-                            "network wifi", "tapped", kSteps.back(), "shown: shell"}));
+                            "network wifi", "tapped", kSteps.back(), "\nshown: shell"}));
 }
 
 TEST_F(AppHostTest, OnMobileDataTheWifiWarningIsAnsweredAsTold) {
@@ -91,7 +91,7 @@ TEST_F(AppHostTest, OnMobileDataTheWifiWarningIsAnsweredAsTold) {
                    "kuvo: in the app"}},
       // Left to the prompt: the warning is still shown when the commands start.
       {"ask", {"[OverLoading] WifiWarning", "OverLoading: WifiWarning", "tapped", "[OverLoading] ARWarning",
-               "tapped", "shown: shell"}},
+               "tapped", "\nshown: shell"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.warnings);
@@ -112,7 +112,7 @@ TEST_F(AppHostTest, AMarkerSeenFromTheScanViewUnlocksItsDinosaurAndOpensItsCard)
   StartBackend();
   std::string out = Run(Options({"tap Footer/Scan", "await ScanWindow 60", "scan 201 Vobo22_Medium", "wait 60", "quit"}));
   EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "tapped ca.zepho.ui.UI/HUD/MenuHUD(Clone)/Footer/Scan",
-                            "shown: ScanWindow", "marker 201 (Vobo22_Medium) in view",
+                            "\nshown: ScanWindow", "marker 201 (Vobo22_Medium) in view",
                             R"("event_name":"scan","dino_name":"Raptorix","vumark_id":"M201")",
                             // Downloaded, its paddock loaded, its card over it.
                             "[Middleground] Card_Serie_Wildmere"}));
@@ -329,13 +329,13 @@ TEST_F(AppHostTest, TheDeviceOptionsReachTheStartUp) {
   const std::vector<Case> cases{
       // Too little free storage for the start-up's content.
       {[](HostOptions& o) { o.freeStorageBytes = 1000; }, {"step 1/9  Min Space", "[OverLoading] NoSpaceBootstrap",
-                                                           "the start-up waits at NoSpaceBootstrap", "shown: popup"}},
+                                                           "the start-up waits at NoSpaceBootstrap", "\nshown: popup"}},
       // A warning left to the user says what it waits for, and await sees it.
       {[](HostOptions& o) {
          o.network = "mobile";
          o.warnings = "ask";
        },
-       {"the start-up waits at WifiWarning (tap Accept or tap Decline)", "shown: popup"}},
+       {"the start-up waits at WifiWarning (tap Accept or tap Decline)", "\nshown: popup"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected.front());

@@ -114,7 +114,7 @@ TEST_F(AppWiringTest, AFailedDinosaurDownloadShowsTheErrorAndItsRetryDownloads) 
                                       kScanRaptorix, "await AssetMobileData 30", "wait 1", "tap Accept", "await AssetError 20", "wait 1",
                                       "restore " + std::string(kWildmere), "tap Retry", kAwaitRaptorixCard, "quit"}));
   EXPECT_TRUE(InOrder(out, {"marker 201", "tapped", "Accept", "[Popup] AssetDownload", "[Popup] AssetError",
-                            "shown: AssetError", "restored", "Retry", "[Popup] AssetDownload", kRaptorixCard}));
+                            "\nshown: AssetError", "restored", "Retry", "[Popup] AssetDownload", kRaptorixCard}));
   EXPECT_EQ(out.find("is not a valid window key"), std::string::npos) << out;
 }
 
@@ -156,7 +156,7 @@ TEST_F(AppWiringTest, AToyWhoseGameCannotOpenLeadsBackToTheScanView) {
                                 "await ScanWindow 30", "requests game-outpost.bundle", kScanRaptorix, kAwaitRaptorixCard,
                                 "quit"}));
   // Its content is fetched, its window cannot be made: the scan window is back.
-  EXPECT_TRUE(InOrder(out, {"marker 402", "[Popup] AssetDownload", "[Loading] ScanWindow", "shown: ScanWindow",
+  EXPECT_TRUE(InOrder(out, {"marker 402", "[Popup] AssetDownload", "[Loading] ScanWindow", "\nshown: ScanWindow",
                             "requests game-outpost.bundle: 1",
                             // The shell and the scan view work again: the next scan goes through.
                             "marker 201", kRaptorixCard}));
@@ -199,8 +199,8 @@ TEST_F(AppWiringTest, TheMainSceneIsEnteredAgainAfterAPaddock) {
                                 "scene", "tap Content/Wildmere/Owned/DinoIcon(Clone)", kAwaitRaptorixCard, "wait 2",
                                 "scene", "back", "wait 4", "scene", "tap Footer/Home", "await HomeWindow 30", "scene",
                                 "quit"}));
-  EXPECT_TRUE(InOrder(out, {kRaptorixCard, "scene Paddock", "back", "scene Main", "shown: Collection", "scene Main",
-                            kRaptorixCard, "scene Paddock", "back", "scene Main", "shown: HomeWindow",
+  EXPECT_TRUE(InOrder(out, {kRaptorixCard, "scene Paddock", "back", "scene Main", "\nshown: Collection", "scene Main",
+                            kRaptorixCard, "scene Paddock", "back", "scene Main", "\nshown: HomeWindow",
                             "scene Main"}));
   EXPECT_EQ(out.find("could not load the scene"), std::string::npos) << out;
 }
