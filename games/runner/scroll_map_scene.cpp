@@ -79,7 +79,7 @@ ScrollMapParts BuildScrollMap(GameObject& root, int slotCount) {
   controller->_help = ScrollMapHelpTemplate();
   controller->_tuto = TutoTemplate();
   controller->_loading = RunnerLoadingTemplate();
-  root.AddComponent<PlaylistHelper>();
+  root.AddComponent<PlaylistHelper>()->_playlist = "ScrollMap";
   m.cages = root.AddComponent<CageController>();
   // The testers' panel (it hides itself where cheats are not allowed).
   RunnerChild(root, "Cheats")->AddComponent<CheatScrollMap>();
