@@ -84,6 +84,8 @@ void RegisterRunnerCommands(Console& console, FrameDriver& frames, std::ostream&
 void RegisterOrvinetCommands(Console& console, FrameDriver& frames, std::ostream& out);
 // The Orvinet end's tap window (`qte`).
 void RegisterOrvinetEndCommands(Console& console, FrameDriver& frames);
+// Several fingers on the screen at once (`hold-two`).
+void RegisterFingerCommands(Console& console, FrameDriver& frames);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);
