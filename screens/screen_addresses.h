@@ -33,6 +33,9 @@ inline constexpr ScreenAddress VIDEO_PLAYER_PANEL{"window:VideoPlayerPanel", "5a
 inline constexpr ScreenAddress GAMES_WINDOW{"window:GamesWindow", "ebc0cf409857f9d3411966a6a54855de"};
 inline constexpr ScreenAddress SETTINGS{"window:Settings", "23e6ec3d96922c46baf9731011c544e5"};
 inline constexpr ScreenAddress WISHLIST{"window:Wishlist", "beff24da5faa2e9ea76cf32be583c355"};
+// The windows the home's stats cards open: the series totals and the runner's cages.
+inline constexpr ScreenAddress STATS_WINDOW{"window:StatsWindow", "15ff2725679bbd7045cb4ac92737358f"};
+inline constexpr ScreenAddress STATS_RUNNER_WINDOW{"window:StasRunnerWindow", "d3c45df260f0aaf885df5542cee90082"};
 
 // The scenes the shell loads: the main scene (engine scene "Main") and the empty scene
 // loaded first when a reload of the main scene is forced.

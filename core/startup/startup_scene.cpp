@@ -15,6 +15,7 @@
 #include "video/video_controller.h"
 #include "scan/scan_views.h"
 #include "screens/home/home_templates.h"
+#include "content/content_manager.h"
 #include "content/download_windows.h"
 #include "core/services/in_app_rating.h"
 #include "core/services/screen_resolution_setter.h"
@@ -86,6 +87,9 @@ void StartupScene::RegisterMainScene(const std::string& key, const std::string& 
     assets::CreateAssetsControllers();
     // The gallery's controller outlives the scene; a reload's second one removes itself.
     GameObject::Create("VideoController")->AddComponent<VideoController>();
+    // The record of downloaded bundles: at its start it drops recorded keys the content
+    // catalogue no longer knows. It outlives the scene; a reload's second one removes itself.
+    addressables::ContentManager::Instance();
   });
 }
 

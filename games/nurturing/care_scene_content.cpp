@@ -1,5 +1,7 @@
 #include "games/nurturing/care_scene_content.h"
 
+#include "core/debug/cheat_panels.h"
+
 #include <string>
 #include <vector>
 
@@ -185,6 +187,31 @@ void BuildHud(GameObject& root) {
   AddButton(root, "Pause", Place::At({0.04f, 0.93f}, {100, 100}))->onClick().AddScoped(w, [self] {
     if (auto* s = self.get()) s->BackButton();
   });
+
+  // The testers' panel (it hides itself where cheats are not allowed): the run's end, the
+  // current mission's end and the missions asked for by hand.
+  GameObject* cheats = AddRect(root, "CheatNurturing", Place::At({0.08f, 0.5f}, {200, 600}));
+  auto* cheat = cheats->AddComponent<CheatNurturing>();
+  AddCheatButtons<CheatNurturing>(*AddRect(*cheats, "Game", Place::Band(0.5f, 1.f)), cheat,
+                                  {{"WinGame", &CheatNurturing::WinGame},
+                                   {"LoseGame", &CheatNurturing::LoseGame},
+                                   {"WinMission", &CheatNurturing::WinMission},
+                                   {"SetMissionFood", &CheatNurturing::SetMissionFood},
+                                   {"SetMissionHabitat", &CheatNurturing::SetMissionHabitat}});
+  GameObject* missions = AddRect(*cheats, "Missions", Place::Band(0.f, 0.5f));
+  AddCheatButtons<CheatNurturing>(*missions, cheat, {{"ShowMissions", &CheatNurturing::ShowMissionsBtn}});
+  cheat->_showMission = missions->transform()->GetChild(0)->gameObject();
+  engine::Ref<CheatNurturing> panel(cheat);
+  for (int index = 0; index < 3; ++index) {
+    float y = 0.8f - 0.3f * static_cast<float>(index);
+    auto* mission = AddButton(*missions, "Mission" + std::to_string(index), Place::At({0.5f, y}, {180, 80}),
+                              "Mission " + std::to_string(index));
+    mission->onClick().Add([panel, index] {
+      if (auto* c = panel.get()) c->SetMissionBasic(index);
+    });
+    mission->gameObject()->SetActive(false);
+    cheat->_missions.emplace_back(mission->gameObject());
+  }
 }
 
 // ---- option windows ----

@@ -1,5 +1,7 @@
 #include "scan/ar/ar_scenes.h"
 
+#include "core/debug/cheat_panels.h"
+
 #include <memory>
 #include <string>
 
@@ -193,6 +195,11 @@ void BuildLabWindow(GameObject& root) {
   GameObject* hand = AddRect(*tutorial, "MovingHand", Place::At({0.5f, 0.5f}, {120, 120}));
   hand->AddComponent<engine::ui::Image>()->SetSprite("Hand");
   hand->AddComponent<MovingHand>();
+
+  // The testers' panel (it hides itself where cheats are not allowed).
+  GameObject* cheats = AddRect(root, "CheatLab", Place::At({0.12f, 0.6f}, {220, 240}));
+  AddCheatButtons<CheatLab>(*cheats, cheats->AddComponent<CheatLab>(),
+                            {{"Thermal", &CheatLab::ActivateLabThermal}, {"XRay", &CheatLab::ActivateLabXRay}});
 }
 
 // ---- the photo mode ----

@@ -1,5 +1,6 @@
 #include "scan/paddock/paddock_sample_content.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,7 @@
 #include "scan/paddock/dinosaur_prefab_legacy.h"
 #include "screens/legacy/legacy_templates.h"
 #include "scan/paddock/flare_prefab.h"
+#include "scan/paddock/lean_dino_swipe.h"
 #include "scan/paddock/lighting_switcher.h"
 #include "scan/paddock/paddock_camera_updated.h"
 #include "scan/paddock/paddock_dino_moon_light.h"
@@ -42,6 +44,7 @@
 #include "scan/paddock/paddock_init_visual_anim.h"
 #include "scan/paddock/paddock_initializer.h"
 #include "scan/paddock/river_lighting_switch.h"
+#include "scan/paddock/tap_dino_to_roar.h"
 
 namespace ca::zepho {
 namespace {
@@ -75,6 +78,14 @@ std::shared_ptr<engine::ui::RuntimeAnimatorController> ModelController() {
        {DinosaurPrefabUpdated::ACTION, DinosaurPrefabLegacy::ACTION, std::string("Roar"), std::string("Flare")})
     controller->AddParameter(trigger, Type::Trigger);
   controller->AddParameter(DinosaurIdleBreakState::IDLE_BREAK, Type::Int);
+  // The unlocked model's action and the roar of a tap play once from the idle or the walk,
+  // then the model goes back to its idle.
+  using Mode = engine::ui::AnimatorCondition::Mode;
+  controller->AddState(DinosaurPrefabUpdated::ACTION, 1.f);
+  for (const std::string& played : {DinosaurPrefabUpdated::ACTION, std::string("Roar")}) {
+    for (const char* from : {"Idle", "Walk"}) controller->AddTransition(from, played, {{Mode::If, played}});
+    controller->AddTransition(played, "Idle", {}, true, 1.f);
+  }
   return controller;
 }
 
@@ -125,6 +136,7 @@ void BuildLegacyPaddock(const std::string& sceneName) {
   GameObject* root = GameObject::Create(sceneName + "Root");
   root->AddComponent<LegacyPaddocksInit>();
   ui::LegacyTemplates::AddCageInstantiator(*root);
+  PaddockSampleContent::BuildModelTouch(false);
 }
 
 }  // namespace
@@ -371,6 +383,28 @@ PaddockInitVisualAnim* PaddockSampleContent::BuildIntroEffect(PaddockCameraUpdat
   return intro;
 }
 
+GameObject* PaddockSampleContent::BuildModelTouch(bool tapToRoar) {
+  auto* object = GameObject::Create("ModelTouch");
+  object->SetActive(false);
+  if (tapToRoar) {
+    auto* roar = object->AddComponent<TapDinoToRoar>();
+    auto* taps = object->AddComponent<engine::touch::FingerTapEvents>();
+    taps->onFinger.AddScoped(roar, [roar](engine::touch::Finger*) { roar->OnTap(); });
+  }
+  auto* lean = object->AddComponent<LeanDinoSwipe>();
+  auto* swipes = object->AddComponent<engine::touch::FingerSwipeEvents>();
+  // A stroke to the left brings the next dinosaur, to the right the previous one.
+  swipes->onDelta.AddScoped(lean, [lean](engine::Vector2 delta) {
+    if (std::abs(delta.x) < std::abs(delta.y)) return;
+    if (delta.x < 0)
+      lean->SwipeNext(delta);
+    else
+      lean->SwipePrevious(delta);
+  });
+  object->SetActive(true);
+  return object;
+}
+
 EmberfallPaddockInit* PaddockSampleContent::BuildEmberfallPaddock(const std::string& sceneName) {
   auto* root = GameObject::Create(sceneName + "Root");
   root->SetActive(false);
@@ -395,6 +429,7 @@ EmberfallPaddockInit* PaddockSampleContent::BuildEmberfallPaddock(const std::str
   music->_playlist = "Paddock";
   music->_playlistLock = "PaddockLocked";
   init->_ambientPaddock = music;
+  BuildModelTouch(true);
   root->SetActive(true);
   return init;
 }

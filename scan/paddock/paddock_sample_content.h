@@ -13,8 +13,9 @@
 // plain model of the current lines.
 //
 // A current-line paddock ("scene:<name>") holds the Emberfall initialiser with its camera
-// rig, day and night lighting, moon light, night flare and intro effect; a legacy paddock
-// ("scene:PaddockLegacy_<name>") holds the legacy initialiser.
+// rig, day and night lighting, moon light, night flare, intro effect and the model touches
+// (tap to roar, swipe to the next dinosaur); a legacy paddock ("scene:PaddockLegacy_<name>")
+// holds the legacy initialiser and the swipe to the next dinosaur.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -52,8 +53,12 @@ class PaddockSampleContent {
   // The scan intro effect with its overlay canvas, profile, impulse source, and the
   // post-processing of the paddock camera's two virtual cameras.
   static PaddockInitVisualAnim* BuildIntroEffect(PaddockCameraUpdated* camera);
-  // A whole current-line paddock: initialiser with all of the above, the moon light and
-  // the ambient music. "Paddock_Swamp" is the underwater one.
+  // The touches on the paddock's dinosaur: a long horizontal swipe switches to the next
+  // (leftwards) or previous dinosaur of the browse list, and with `tapToRoar` a tap on the
+  // model makes it roar or act; in the active scene.
+  static engine::GameObject* BuildModelTouch(bool tapToRoar);
+  // A whole current-line paddock: initialiser with all of the above, the model touches,
+  // the moon light and the ambient music. "Paddock_Swamp" is the underwater one.
   static EmberfallPaddockInit* BuildEmberfallPaddock(const std::string& sceneName);
   // Registers a builder for every paddock scene and model the catalogue document names
   // ({"addresses": [{"key", "guid", "type"}]}); gives how many were registered.

@@ -1,5 +1,7 @@
 #include "screens/cards/card_templates.h"
 
+#include "core/debug/cheat_panels.h"
+
 #include <string>
 
 #include "core/analytics/analytics_feature.h"
@@ -112,6 +114,12 @@ TCard* BuildCard(GameObject& root) {
 
   card->_movingHand = AddRect(root, "MovingHand", Place::At({0.5f, 0.4f}, {200, 200}))->AddComponent<CallToAction>();
   card->_flare = AddRect(root, "Flare", Place::At({0.5f, 0.4f}, {200, 200}))->AddComponent<CallToAction>();
+
+  // The testers' panel (it hides itself where cheats are not allowed).
+  GameObject* cheats = AddRect(root, "CheatDinocard", Place::At({0.12f, 0.3f}, {220, 240}));
+  AddCheatButtons<CheatDinocard>(*cheats, cheats->AddComponent<CheatDinocard>(),
+                                 {{"ToggleDinoLock", &CheatDinocard::ToggleDinoLock},
+                                  {"Animations", &CheatDinocard::ActiveAnimationButton}});
   return card;
 }
 

@@ -1,12 +1,18 @@
 #include "screens/home/home_templates.h"
 #include "screens/home/whats_new_templates.h"
 
+#include "core/debug/cheat_panels.h"
 #include "framework/ui/canvas_group_animations.h"
+#include "framework/ui/ui.h"
 #include "games/nurturing/care_scene_content.h"
 #include "games/orvinet/orvinet_scene_content.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
+#include "platform/localization/localization_params.h"
+#include "platform/localization/localized_text.h"
 #include "platform/physics/collider.h"
 #include "screens/collection/collection_templates.h"
 #include "screens/header/header_templates.h"
@@ -24,7 +30,10 @@
 #include "screens/home/orvinet_kind_stats.h"
 #include "screens/home/rotate_earth.h"
 #include "screens/home/rotate_world_animation.h"
+#include "screens/home/runner_icon.h"
 #include "screens/home/runner_stats.h"
+#include "screens/home/stas_runner_window.h"
+#include "screens/home/stats_window.h"
 #include "screens/home/unlocked_dino_stats.h"
 #include "screens/screen_addresses.h"
 #include "screens/templates/template_kit.h"
@@ -51,6 +60,55 @@ TCard* AddCard(engine::Transform* parent, const std::string& name) {
   auto* stats = card->AddComponent<TCard>();
   stats->_dinoCaptured = AddText(*card, "Count", Place::Band(0.4f, 0.8f), "0 / 0");
   return stats;
+}
+
+// A tap on the card opens `window` over the home.
+void OpensWindow(StatsBase& card, const ScreenAddress& window) {
+  GameObject* o = card.gameObject();
+  o->AddComponent<engine::ui::Image>()->SetColor({1, 1, 1, 0});
+  WindowReference reference(window.guid);
+  o->AddComponent<engine::ui::Button>()->onClick().Add([reference] { UI::Open(reference, {}, {}, true, false); });
+}
+
+void AddCloseButton(GameObject& root, Window* window) {
+  engine::Ref<Window> self(window);
+  AddButton(root, "Close", Place::At({0.88f, 0.85f}, {100, 100}), "X")->onClick().Add([self] {
+    if (auto* w = self.get()) UI::Close(w);
+  });
+}
+
+void BuildStatsWindow(GameObject& root) {
+  auto* w = templates::MakeWindowRoot<StatsWindow>(root, {WindowLayers::Popup, Window::BackBehaviour::Close, true, true});
+  AddImage(root, "Background", Place::At({0.5f, 0.5f}, {900, 1000}));
+  const std::pair<const char*, engine::Ref<engine::ui::Text>*> lines[] = {
+      {"Wildmere", &w->_wildmere}, {"Vantelo", &w->_vantelo}, {"Orvinet", &w->_orvinet}, {"Emberfall", &w->_emberfall}};
+  float y = 0.68f;
+  for (const auto& [name, text] : lines) {
+    GameObject* line = AddRect(root, name, Place::At({0.5f, y}, {800, 120}));
+    AddText(*line, "Name", Place::Band(0.5f, 1.f), name);
+    *text = AddText(*line, "Count", Place::Band(0.f, 0.5f), "0 / 0");
+    y -= 0.12f;
+  }
+  AddCloseButton(root, w);
+}
+
+void BuildRunnerIcon(GameObject& root) {
+  root.AddComponent<engine::ui::RectTransform>()->SetSizeDelta({120, 120});
+  auto* icon = root.AddComponent<RunnerIcon>();
+  icon->_icon = root.AddComponent<engine::ui::Image>();
+  icon->_icon->SetSprite("CageLocked");
+  root.SetActive(false);
+}
+
+void BuildStatsRunnerWindow(GameObject& root) {
+  auto* w = templates::MakeWindowRoot<StasRunnerWindow>(root, {WindowLayers::Popup, Window::BackBehaviour::Close, true, true});
+  AddImage(root, "Background", Place::At({0.5f, 0.5f}, {900, 1000}));
+  w->_parent = AddRect(root, "Cages", Place::At({0.5f, 0.55f}, {800, 400}))->transform();
+  w->_icon = {"RunnerIcon", BuildRunnerIcon};
+  w->_collectedText = AddText(root, "Collected", Place::At({0.5f, 0.32f}, {800, 100}));
+  auto* meter = templates::AddLocalizedText(root, "Meter", Place::At({0.5f, 0.75f}, {800, 100}));
+  w->_meter = meter->gameObject()->AddComponent<engine::localization::LocalizationParams>();
+  AddCloseButton(root, w);
 }
 
 void AddCounters(OrvinetKindStats& card, void (*set)(DinosCapturedInfo&, int)) {
@@ -103,6 +161,36 @@ engine::content::PrefabAsset AccessTemplate(const std::string& name, engine::Tra
           }};
 }
 
+// The testers' panel: a toggle that shows its buttons, a skip of the globe intro and the
+// next dinosaur of the week. It hides itself where cheats are not allowed.
+void AddCheatPanel(GameObject& root, HomeWindow* window) {
+  GameObject* panel = AddRect(root, "CheatHome", Place::At({0.15f, 0.55f}, {260, 760}));
+  auto* cheat = panel->AddComponent<CheatHome>();
+  auto* toggle = AddImage(*panel, "Show", Place::At({0.5f, 0.96f}, {200, 60}))->gameObject()->AddComponent<engine::ui::Toggle>();
+  toggle->SetIsOnWithoutNotify(false);
+  engine::ui::Button* skip = AddButton(*panel, "SkipIntro", Place::At({0.5f, 0.88f}, {200, 60}), "Skip intro");
+  engine::Ref<HomeWindow> home(window);
+  engine::Ref<CheatHome> self(cheat);
+  skip->onClick().Add([home, self] {
+    if (auto* w = home.get()) w->SkipIntro();
+    if (auto* c = self.get()) c->HideSkipOnClick();
+  });
+  cheat->_skipBtn = skip->gameObject();
+  GameObject* buttons = AddRect(*panel, "Buttons", Place::Band(0.f, 0.84f));
+  cheat->_buttons = buttons;
+  cheat->_dOTW = AddText(*buttons, "DOTW", Place::Band(0.92f, 1.f));
+  GameObject* column = AddRect(*buttons, "Column", Place::Band(0.f, 0.92f));
+  AddCheatButtons<Cheat>(*AddRect(*column, "Catalogue", Place::Band(0.8f, 1.f)), cheat, {{"UnlockAll", &Cheat::UnlockAll}, {"LockAll", &Cheat::LockAll}});
+  AddCheatButtons<CheatHome>(*AddRect(*column, "Home", Place::Band(0.f, 0.8f)), cheat,
+                             {{"WhatsNewGame", &CheatHome::WhatsNewGame},
+                              {"WhatsNewVideo", &CheatHome::WhatsNewVideo},
+                              {"WhatsNewDinos", &CheatHome::WhatsNewDinos},
+                              {"WishlistAllDinos", &CheatHome::WishlistAllDinos},
+                              {"RemoveAllDinosWishlist", &CheatHome::RemoveAllDinosWishlist},
+                              {"ResetDOWTAndMOTW", &CheatHome::ResetDOWTAndMOTW},
+                              {"NextDOTW", &CheatHome::NextDOTW}});
+}
+
 engine::content::PrefabAsset OrvinetMarkerTemplate(engine::Transform* centre) {
   engine::Ref<engine::Transform> target(centre);
   return {"OrvinetMarker", [target](GameObject& root) {
@@ -143,13 +231,14 @@ void HomeTemplates::BuildHomeWindow(GameObject& root) {
   auto* list = listObject->AddComponent<SnapScrollList>();
   list->SetElementSize(kCardSize);
   engine::Transform* cards = list->viewport();
-  AddCard<UnlockedDinoStats>(cards, "Wildmere");
+  OpensWindow(*AddCard<UnlockedDinoStats>(cards, "Wildmere"), screens::STATS_WINDOW);
   AddCounters(*AddCard<NurturingStats>(cards, "Nurturing"),
                               [](DinosCapturedInfo& i, int k) { i._badge = static_cast<UnlockedOrvinetDino::NurturingBadge>(k); });
   AddCounters(*AddCard<OrvinetStats>(cards, "Orvinet"),
                             [](DinosCapturedInfo& i, int k) { i._orvinetTrophy = static_cast<UnlockedOrvinetDino::Trophy>(k); });
   auto* runner = AddCard<RunnerStats>(cards, "Runner");
   runner->_meterParams = runner->gameObject()->AddComponent<engine::localization::LocalizationParams>();
+  OpensWindow(*runner, screens::STATS_RUNNER_WINDOW);
   std::vector<GameObject*> elements;
   for (int i = 0; i < cards->childCount(); ++i) elements.push_back(cards->GetChild(i)->gameObject());
   list->Register(elements);
@@ -164,6 +253,9 @@ void HomeTemplates::BuildHomeWindow(GameObject& root) {
   list->onScrolling().AddScoped(autoClick, [clicker](float) {
     if (auto* c = clicker.get()) c->OnScrolling();
   });
+
+  AddCheatPanel(root, window);
+  AddCheatSwitch(root);
 }
 
 GameObject* HomeTemplates::BuildGlobe(GameObject& homeView) {
@@ -233,6 +325,8 @@ PulseAnimation* HomeTemplates::BuildPulse(GameObject& root) {
 
 void HomeTemplates::Register() {
   templates::RegisterTemplate(screens::HOME_WINDOW, "HomeWindow", BuildHomeWindow);
+  templates::RegisterTemplate(screens::STATS_WINDOW, "StatsWindow", BuildStatsWindow);
+  templates::RegisterTemplate(screens::STATS_RUNNER_WINDOW, "StasRunnerWindow", BuildStatsRunnerWindow);
   WhatsNewTemplates::Register();
 }
 

@@ -53,7 +53,8 @@ void SnapScrollList::Select(int index) {
 }
 
 void SnapScrollList::MoveToSelected() {
-  auto* v = _viewport.get();
+  // Without a viewport of its own the list moves itself: its elements are its children.
+  auto* v = viewport();
   if (!v || _selected < 0) return;
   v->SetAnchoredPosition({-_elementSize.x * static_cast<float>(_selected), v->anchoredPosition().y});
 }

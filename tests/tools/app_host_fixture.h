@@ -36,6 +36,12 @@ inline ::testing::AssertionResult InOrder(const std::string& out, const std::vec
   return ::testing::AssertionSuccess();
 }
 
+// A script followed by more commands.
+inline std::vector<std::string> Then(std::vector<std::string> script, const std::vector<std::string>& more) {
+  script.insert(script.end(), more.begin(), more.end());
+  return script;
+}
+
 class AppHostFixture : public ScratchTest {
  protected:
   static void SetUpTestSuite() {

@@ -29,11 +29,6 @@ const std::vector<std::string> kIntoTheCareRoom{
     "tap Games/Nurturing",
     "await Instructions 30", "tap Button0", "await NurturingInstructions 60", "tap Skip", "await NurturingStart 60", "wait 1"};
 
-std::vector<std::string> Then(std::vector<std::string> script, const std::vector<std::string>& more) {
-  script.insert(script.end(), more.begin(), more.end());
-  return script;
-}
-
 class CareWalkTest : public AppHostFixture {
  protected:
   // The host's options (its `play-care` plays the run to its end the way the README tells a

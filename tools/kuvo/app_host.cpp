@@ -175,6 +175,7 @@ void RegisterHostCommands(Console& console, FrameDriver& frames) {
   RegisterAppCommands(console, frames);
   RegisterScreenshotCommands(console);
   RegisterNurturingCommands(console);
+  RegisterFingerCommands(console, frames);
 }
 
 std::filesystem::path DefaultDataFolder() {

@@ -101,6 +101,8 @@ std::optional<TruckView> ViewTruck();
 // The players that win the games as a person at the prompt does, through the prompt's own
 // views and touch commands: `play-care`, `seed N`, `drive SECONDS`, `tap-in-time`.
 void RegisterPlayerCommands(Console& console);
+// Several fingers on the screen at once (`hold-two`).
+void RegisterFingerCommands(Console& console, FrameDriver& frames);
 
 // "wifi", "mobile" or "none"; throws std::invalid_argument for anything else.
 engine::device::NetworkReachability ParseNetwork(const std::string& text);

@@ -231,9 +231,9 @@ TEST_F(CheatTest, TheCardCheatsToggleTheLockAndBuildOneButtonPerClip) {
 
   auto* panel = Panel<ca::zepho::CheatDinocard>();
   panel->ActiveAnimationButton();
-  ASSERT_EQ(panel->_buttons.size(), 3u) << "Idle, Walk, Roar: a repeated clip name is made once";
+  ASSERT_EQ(panel->_buttons.size(), 4u) << "Idle, Walk, Roar, Action: a repeated clip name is made once";
   auto* first = panel->transform()->GetChild(0)->gameObject();
-  EXPECT_EQ(first->GetComponentInChildren<engine::ui::Text>()->text(), "Roar") << "each new button goes first";
+  EXPECT_EQ(first->GetComponentInChildren<engine::ui::Text>()->text(), "Action") << "each new button goes first";
   panel->ActiveAnimationButton();
   for (auto& b : panel->_buttons) EXPECT_FALSE(b->activeSelf());
   panel->ActiveAnimationButton();
