@@ -70,6 +70,14 @@ const AnimationClip* RuntimeAnimatorController::FindClip(const std::string& clip
   return nullptr;
 }
 
+void SendAnimationEvent(GameObject& target, const AnimationEvent& event) {
+  for (Component* c : target.GetComponents<Component>()) {
+    auto* receiver = dynamic_cast<AnimationEventReceiver*>(c);
+    if (!receiver || c->IsDestroyed()) continue;
+    Engine::InvokeHook(c, event.functionName.c_str(), [receiver, &event] { receiver->OnAnimationEvent(event); });
+  }
+}
+
 // ---- Animator ----
 
 int Animator::StringToHash(const std::string& name) {
@@ -292,11 +300,7 @@ void Animator::FireEvents(float from, float to) {
   for (const AnimationEvent* e : due) {
     GameObject* object = gameObject();
     if (!object || IsDestroyed() || entries != _entries) return;
-    for (Component* c : object->GetComponents<Component>()) {
-      auto* receiver = dynamic_cast<AnimationEventReceiver*>(c);
-      if (!receiver || c->IsDestroyed()) continue;
-      Engine::InvokeHook(c, e->functionName.c_str(), [receiver, e] { receiver->OnAnimationEvent(*e); });
-    }
+    SendAnimationEvent(*object, *e);
   }
 }
 

@@ -49,6 +49,9 @@ class AnimationEventReceiver {
   virtual bool OnAnimationEvent(const AnimationEvent& event) = 0;
 };
 
+// Offers the event to every receiver on `target` (not its children), in component order.
+void SendAnimationEvent(GameObject& target, const AnimationEvent& event);
+
 struct AnimationClip {
   AnimationClip() = default;
   AnimationClip(std::string clipName, float clipLength, std::vector<AnimationEvent> clipEvents = {})
