@@ -100,7 +100,7 @@ engine::ui::Animator* AddRiderAnimator(GameObject& parent, const std::string& na
 }
 
 // The bike model's clips: a lane change leans the bike and ends with "StrafeEnd", a slide
-// ends with "SlideEnd", a crash shakes it and ends with "HitEnd".
+// (at the pace of "AnimSpeed") ends with "SlideEnd", a crash shakes it and ends with "HitEnd".
 void AddBikeClips(engine::ui::RuntimeAnimatorController& c) {
   using Mode = engine::ui::AnimatorCondition::Mode;
   const std::string& strafe = BasicAnimationController::STRAFE;
@@ -108,6 +108,9 @@ void AddBikeClips(engine::ui::RuntimeAnimatorController& c) {
   constexpr float kStrafe = 0.3f, kSlide = 0.8f, kHit = 0.6f;
   c.defaultState = "Idle";
   c.AddState("StrafeLeft", kStrafe).AddState("StrafeRight", kStrafe).AddState("Slide", kSlide).AddState("Hit", kHit);
+  // The slide runs faster as the run speeds up.
+  for (auto& state : c.states)
+    if (state.name == "Slide") state.speedParameter = BasicAnimationController::ANIM_SPEED;
   for (auto& clip : c.animationClips) {
     if (clip.name.starts_with("Strafe")) clip.events.push_back({"StrafeEnd", clip.length});
     if (clip.name == "Slide") clip.events.push_back({"SlideEnd", clip.length});

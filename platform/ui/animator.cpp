@@ -237,6 +237,11 @@ void Animator::Advance(float dt) {
     Enter(_pending, _pendingTime);
   } else if (!_current.name.empty()) {
     float step = dt * _speed * _current.speed;
+    if (const AnimatorState* state = _controller ? _controller->FindState(_current.name) : nullptr;
+        state && !state->speedParameter.empty())
+      if (const Param* p = FindParam(StringToHash(state->speedParameter));
+          p && p->type == AnimatorControllerParameterType::Float)
+        step *= p->value;
     float from = _current.normalizedTime;
     _current.normalizedTime = _current.length > 0 ? from + step / _current.length : 1.f;
     unsigned entries = _entries;

@@ -82,6 +82,7 @@ struct AnimatorState {
   std::string clip;  // the clip it plays (its own name when empty)
   float speed = 1.f;
   bool loop = false;
+  std::string speedParameter = {};  // a float parameter that multiplies `speed` (none when empty)
 };
 
 struct AnimatorTransition {

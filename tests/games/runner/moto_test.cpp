@@ -105,6 +105,12 @@ TEST_F(MotoTest, TheBikeModelsClipsEndTheSlideTheLaneChangeAndTheCrash) {
   EXPECT_FALSE(s.cameraHelper->_slideInRunning());
   Step();
   EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "Idle");
+  // Twice as fast, the slide clip takes half the time (after the update that enters it).
+  s.player->SetSpeed(20);
+  s.moto->Slide();
+  int fast = StepUntil([&] { return !s.moto->_isSliding(); }, 120);
+  EXPECT_NEAR((fast - 1) * 2, frames - 1, 2);
+  Step();
 
   // A lane change leans the bike, and the strafe clip's end sets it straight again.
   s.player->ChangeLane(1);

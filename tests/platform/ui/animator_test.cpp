@@ -164,6 +164,19 @@ TEST_F(AnimationEventTest, EventsFireOnceAsTheClipTimePassesThem) {
   }
 }
 
+TEST_F(AnimationEventTest, AStatesSpeedParameterPacesItsClipAndItsEvents) {
+  auto controller = std::make_shared<RuntimeAnimatorController>();
+  controller->AddParameter("Pace", AnimatorControllerParameterType::Float, 1);
+  controller->AddState("Run", 1);
+  controller->states[0].speedParameter = "Pace";
+  controller->animationClips[0].events = {{"Half", 0.5f}, {"End", 1}};
+  Animator* a = Make(controller);
+  Listen(a);
+  a->SetFloat("Pace", 2);
+  EXPECT_EQ(Frames({0.2f, 0.2f, 0.2f}), "|Half |End |");
+  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.2f, 1e-5);
+}
+
 TEST_F(AnimationEventTest, EveryReceiverOnTheObjectHearsTheEventWithItsParameter) {
   auto controller = std::make_shared<RuntimeAnimatorController>();
   controller->AddState("Roar", 1);
