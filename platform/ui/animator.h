@@ -192,7 +192,8 @@ class Animator : public Behaviour {
   // (excluded), wrapping round for a looping state, so that every event fires once per
   // loop however long the frame; a clip that does not loop ends at its end, which is
   // included. An event at the time a state starts at fires in the first update that moves
-  // it on (never when time stands still: speed 0). A clip of length 0 fires its events
+  // it on (never when time stands still, at speed 0, nor when it runs backwards, at a
+  // negative speed). A clip of length 0 fires its events
   // once, when it is first updated. The events of a state fire before the transition that
   // leaves it; a state left by Play skips what it did not reach.
   void Advance(float dt);
