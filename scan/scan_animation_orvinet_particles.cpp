@@ -33,4 +33,12 @@ void ScanAnimationOrvinetParticles::ActivateParticlesCollision() {
     if (auto* p = ref.get()) p->collision().enabled = true;
 }
 
+bool ScanAnimationOrvinetParticles::OnAnimationEvent(const engine::ui::AnimationEvent& event) {
+  if (event.functionName == "Explosion") Explosion();
+  else if (event.functionName == "ActivateParticles") ActivateParticles();
+  else if (event.functionName == "ActivateParticlesCollision") ActivateParticlesCollision();
+  else return false;
+  return true;
+}
+
 }  // namespace ca::zepho

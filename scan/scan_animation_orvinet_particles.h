@@ -7,10 +7,11 @@
 #include "platform/engine/object.h"
 #include "platform/render/particle_force_field.h"
 #include "platform/render/particle_system.h"
+#include "platform/ui/animator.h"
 
 namespace ca::zepho {
 
-class ScanAnimationOrvinetParticles : public engine::Behaviour {
+class ScanAnimationOrvinetParticles : public engine::Behaviour, public engine::ui::AnimationEventReceiver {
  public:
   float _explosionSpeedMultiplier = 7.f;
   float _gravityModifier = 0.2f;
@@ -23,6 +24,7 @@ class ScanAnimationOrvinetParticles : public engine::Behaviour {
   void Explosion();
   void ActivateParticles();
   void ActivateParticlesCollision();
+  bool OnAnimationEvent(const engine::ui::AnimationEvent& event) override;
 
   engine::render::ParticleSystem* _ParticleSystem() const { return _particleSystem.get(); }
 

@@ -15,4 +15,10 @@ void VideoBackgroundColorChanger::BackgroundFlash() {
   })->For(gameObject());
 }
 
+bool VideoBackgroundColorChanger::OnAnimationEvent(const engine::ui::AnimationEvent& event) {
+  if (event.functionName != "BackgroundFlash") return false;
+  BackgroundFlash();
+  return true;
+}
+
 }  // namespace ca::zepho

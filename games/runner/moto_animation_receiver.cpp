@@ -6,6 +6,14 @@ namespace ca::zepho {
 
 void MotoAnimationReceiver::Awake() { _controller = GetComponentInParent<runner::MotoController>(true); }
 
+bool MotoAnimationReceiver::OnAnimationEvent(const engine::ui::AnimationEvent& event) {
+  if (event.functionName == "StrafeEnd") StrafeEnd();
+  else if (event.functionName == "SlideEnd") SlideEnd();
+  else if (event.functionName == "HitEnd") HitEnd();
+  else return false;
+  return true;
+}
+
 void MotoAnimationReceiver::StrafeEnd() {
   if (auto* c = _controller.get()) c->StrafeEnd();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Relays the bike model's animation events to the motorbike.
 #include "platform/engine/object.h"
+#include "platform/ui/animator.h"
 
 namespace ca::zepho {
 
@@ -8,9 +9,11 @@ namespace runner {
 class MotoController;
 }
 
-class MotoAnimationReceiver : public engine::Behaviour {
+class MotoAnimationReceiver : public engine::Behaviour, public engine::ui::AnimationEventReceiver {
  public:
   void Awake() override;
+  // "StrafeEnd", "SlideEnd" and "HitEnd" of the bike model's clips.
+  bool OnAnimationEvent(const engine::ui::AnimationEvent& event) override;
   void StrafeEnd();
   void SlideEnd();
   void HitEnd() {}

@@ -4,6 +4,7 @@
 
 #include "games/runner/dino.h"
 #include "games/runner/obstacle.h"
+#include "games/runner/obstacle_animation_controller.h"
 #include "games/runner/obstacle_collision.h"
 #include "games/runner/pattern.h"
 #include "games/runner/ramp.h"
@@ -94,7 +95,9 @@ Obstacle* BuildGroup(engine::GameObject& pattern, const PatternLayout::ObstacleS
   collision->_collider = box;
   collision->_height = spec.height;
   collision->_canWalkOver = spec.canWalkOver;
-  collision->_model = Child(*o, "Model");
+  auto* model = Child(*o, "Model");
+  collision->_model = model;
+  ObstacleAnimationController::AnimateModel(*model, *collision);
   group->_obstacleCollision.emplace_back(collision);
   return group;
 }

@@ -17,6 +17,7 @@
 #include "games/runner/hud.h"
 #include "games/runner/input_controller.h"
 #include "games/runner/life_controller.h"
+#include "games/runner/moto_animation_receiver.h"
 #include "games/runner/moto_audio_controller.h"
 #include "games/runner/moto_collision.h"
 #include "games/runner/moto_controller.h"
@@ -104,6 +105,32 @@ engine::ui::Animator* AddRiderAnimator(GameObject& parent, const std::string& na
   auto* a = o->AddComponent<engine::ui::Animator>();
   a->SetRuntimeAnimatorController(RiderAnimations());
   return a;
+}
+
+// The bike model's clips: a lane change leans the bike and ends with "StrafeEnd", a slide
+// (at the pace of "AnimSpeed") ends with "SlideEnd", a crash shakes it and ends with "HitEnd".
+void AddBikeClips(engine::ui::RuntimeAnimatorController& c) {
+  using Mode = engine::ui::AnimatorCondition::Mode;
+  const std::string& strafe = BasicAnimationController::STRAFE;
+  const std::string& slide = BasicAnimationController::SLIDE;
+  constexpr float kStrafe = 0.3f, kSlide = 0.8f, kHit = 0.6f;
+  c.defaultState = "Idle";
+  c.AddState("StrafeLeft", kStrafe).AddState("StrafeRight", kStrafe).AddState("Slide", kSlide).AddState("Hit", kHit);
+  // The slide runs faster as the run speeds up.
+  for (auto& state : c.states)
+    if (state.name == "Slide") state.speedParameter = BasicAnimationController::ANIM_SPEED;
+  for (auto& clip : c.animationClips) {
+    if (clip.name.starts_with("Strafe")) clip.events.push_back({"StrafeEnd", clip.length});
+    if (clip.name == "Slide") clip.events.push_back({"SlideEnd", clip.length});
+    if (clip.name == "Hit") clip.events.push_back({"HitEnd", clip.length});
+  }
+  c.AddTransition("", "Hit", {{Mode::If, BasicAnimationController::HIT, 0}});
+  c.AddTransition("Hit", "Idle", {}, true, 1.f);
+  for (const char* from : {"Idle", "StrafeLeft", "StrafeRight"}) c.AddTransition(from, "Slide", {{Mode::If, slide, 0}});
+  c.AddTransition("Slide", "Idle", {{Mode::IfNot, slide, 0}});
+  for (const char* from : {"Idle", "StrafeRight"}) c.AddTransition(from, "StrafeLeft", {{Mode::Less, strafe, 0}});
+  for (const char* from : {"Idle", "StrafeLeft"}) c.AddTransition(from, "StrafeRight", {{Mode::Greater, strafe, 0}});
+  for (const char* from : {"StrafeLeft", "StrafeRight"}) c.AddTransition(from, "Idle", {{Mode::Equals, strafe, 0}});
 }
 
 PoolTemplate ChunkTemplate(const std::string& name, float length) {
@@ -305,7 +332,9 @@ void BuildPlayer(GameObject& root, RunnerSceneParts& s) {
   auto* rider = RunnerChild(*playerObject, "Rider");
   auto* motoObject = RunnerChild(*rider, "Moto");
   auto* bikeModel = AddRiderAnimator(*motoObject);
+  AddBikeClips(*bikeModel->runtimeAnimatorController());
   auto* moto = motoObject->AddComponent<MotoController>();
+  bikeModel->gameObject()->AddComponent<MotoAnimationReceiver>();
   auto* jump = RunnerChild(*motoObject, "Jump");
   auto* colliderObject = RunnerChild(*jump, "Collider");
   s.bikeCollider = RunnerBox(*colliderObject, {1, 1, 2}, true, kRunnerBikeLayer);
@@ -369,6 +398,13 @@ void BuildPlayer(GameObject& root, RunnerSceneParts& s) {
 ui::WindowPrefab HUDTemplate() {
   return {"HUD", [](GameObject& w) {
             auto* hud = MakeWindowRoot<HUD>(w, {WindowLayers::HUD, ui::Window::BackBehaviour::Custom, false, false});
+            // Speed lines flicker over the whole screen, under the HUD, letting touches through.
+            auto* speedlines = AddImage(w, "Speedlines", Place::Fill());
+            speedlines->SetRaycastTarget(false);
+            auto* lines = speedlines->gameObject()->AddComponent<SpeedlinesPlayer>();
+            lines->_speedlinesSprites = {"Speedlines0", "Speedlines1", "Speedlines2"};
+            lines->_speed = 0.1f;
+            lines->_maxAlpha = 0.5f;
             hud->_distance = AddText(w, "Distance", Place::At({0.5f, 0.95f}, {300, 60}), "0 m");
             hud->_currencyTxt = AddText(w, "Tokens", Place::At({0.15f, 0.95f}, {200, 60}), "0");
             auto* dino = AddButton(w, "DinoButton", Place::At({0.85f, 0.1f}, {160, 160}), "Dino");

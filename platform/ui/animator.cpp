@@ -1,5 +1,7 @@
 #include "platform/ui/animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/engine/log.h"
@@ -58,9 +60,22 @@ const AnimatorState* RuntimeAnimatorController::FindState(const std::string& sta
 }
 
 float RuntimeAnimatorController::ClipLength(const std::string& clipName) const {
+  const AnimationClip* clip = FindClip(clipName);
+  return clip ? clip->length : 0;
+}
+
+const AnimationClip* RuntimeAnimatorController::FindClip(const std::string& clipName) const {
   for (const auto& clip : animationClips)
-    if (clip.name == clipName) return clip.length;
-  return 0;
+    if (clip.name == clipName) return &clip;
+  return nullptr;
+}
+
+void SendAnimationEvent(GameObject& target, const AnimationEvent& event) {
+  for (Component* c : target.GetComponents<Component>()) {
+    auto* receiver = dynamic_cast<AnimationEventReceiver*>(c);
+    if (!receiver || c->IsDestroyed()) continue;
+    Engine::InvokeHook(c, event.functionName.c_str(), [receiver, &event] { receiver->OnAnimationEvent(event); });
+  }
 }
 
 // ---- Animator ----
@@ -100,16 +115,19 @@ void Animator::Enter(const std::string& stateName, float normalizedTime) {
   info.name = stateName;
   info.shortNameHash = StringToHash(stateName);
   info.normalizedTime = normalizedTime;
+  std::string clip = stateName;
   if (_controller) {
     if (const AnimatorState* s = _controller->FindState(stateName)) {
-      info.length = _controller->ClipLength(s->clip.empty() ? s->name : s->clip);
+      clip = s->clip.empty() ? s->name : s->clip;
       info.speed = s->speed;
       info.loop = s->loop;
-    } else {
-      info.length = _controller->ClipLength(stateName);
     }
+    info.length = _controller->ClipLength(clip);
   }
   _current = info;
+  _currentClip = std::move(clip);
+  _currentEnded = false;
+  ++_entries;
   auto behaviours = _stateBehaviours;
   for (const auto& [state, behaviour] : behaviours)
     if (state == stateName) behaviour->OnStateEnter(*this, info, 0);
@@ -219,8 +237,17 @@ void Animator::Advance(float dt) {
     Enter(_pending, _pendingTime);
   } else if (!_current.name.empty()) {
     float step = dt * _speed * _current.speed;
-    _current.normalizedTime = _current.length > 0 ? _current.normalizedTime + step / _current.length : 1.f;
-    if (_controller) {
+    if (const AnimatorState* state = _controller ? _controller->FindState(_current.name) : nullptr;
+        state && !state->speedParameter.empty())
+      if (const Param* p = FindParam(StringToHash(state->speedParameter));
+          p && p->type == AnimatorControllerParameterType::Float)
+        step *= p->value;
+    float from = _current.normalizedTime;
+    _current.normalizedTime = _current.length > 0 ? from + step / _current.length : 1.f;
+    unsigned entries = _entries;
+    FireEvents(from, _current.normalizedTime);
+    if (IsDestroyed()) return;
+    if (_controller && entries == _entries) {
       for (const auto& t : _controller->transitions) {
         bool fromHere = t.from.empty() ? t.to != _current.name : t.from == _current.name;
         if (!fromHere || !ConditionsHold(t)) continue;
@@ -237,6 +264,49 @@ void Animator::Advance(float dt) {
   if (!gameObject()) return;
   for (auto* b : GetComponents<UIBehaviour>())
     Engine::InvokeHook(b, "OnDidApplyAnimationProperties", [b] { b->OnDidApplyAnimationProperties(); });
+}
+
+void Animator::FireEvents(float from, float to) {
+  if (!_controller || _currentEnded || !gameObject()) return;
+  const AnimationClip* clip = _controller->FindClip(_currentClip);
+  if (!clip || clip->events.empty()) return;
+  // The events as normalised times, in time order (authoring order among equal times).
+  struct Timed {
+    float at;
+    AnimationEvent event;
+  };
+  std::vector<Timed> events;
+  for (const auto& e : clip->events)
+    events.push_back({clip->length > 0 ? std::clamp(e.time / clip->length, 0.f, 1.f) : 0.f, e});
+  std::stable_sort(events.begin(), events.end(), [](const Timed& a, const Timed& b) { return a.at < b.at; });
+
+  std::vector<const AnimationEvent*> due;
+  if (clip->length <= 0) {
+    for (const auto& t : events) due.push_back(&t.event);
+    _currentEnded = true;
+  } else if (!_current.loop) {
+    if (!(to > from)) return;
+    bool ends = to >= 1.f;
+    for (const auto& t : events)
+      if (t.at >= from && (t.at < to || (ends && t.at <= 1.f))) due.push_back(&t.event);
+    _currentEnded = ends;
+  } else {
+    if (!(to > from)) return;
+    // Loop k covers [k, k + 1); an event at the clip's very end is the one of loop k at
+    // k + 1, so the loop before `from` may still own one at `from`.
+    for (double k = std::max(0.0, std::floor(from) - 1.0); k < to; ++k)
+      for (const auto& t : events) {
+        double at = k + t.at;
+        if (at >= from && at < to) due.push_back(&t.event);
+      }
+  }
+
+  unsigned entries = _entries;
+  for (const AnimationEvent* e : due) {
+    GameObject* object = gameObject();
+    if (!object || IsDestroyed() || entries != _entries) return;
+    SendAnimationEvent(*object, *e);
+  }
 }
 
 void Animator::Update() {

@@ -15,7 +15,8 @@
 // When the animator is enabled its layer starts again in the controller's default state;
 // parameters keep their values. A state named in Play that the controller does not define
 // plays the clip of that name (or nothing, with length 0).
-// After each update the UI behaviours on the object hear OnDidApplyAnimationProperties.
+// The clip's events fire as the playing state's time passes them (see Advance); then the UI
+// behaviours on the object hear OnDidApplyAnimationProperties.
 // State behaviours attached to a state hear OnStateEnter whenever that state becomes current
 // (the default state on enable, a Play, a transition).
 #include <map>
@@ -29,11 +30,27 @@
 
 namespace engine::ui {
 
-// A function of the animated object's components that a clip calls at a time of its own.
+// A function of the animated object's components that a clip calls at a time of its own,
+// with the parameter its author gave it.
 struct AnimationEvent {
   std::string functionName;
   float time = 0;  // seconds from the clip's start
+  std::string stringParameter = {};
+  float floatParameter = 0;
 };
+
+// A component whose functions clip events can call by name. The animator offers each event
+// to every receiver on its object; a receiver runs the function of that name when it has
+// one. An event no receiver answers is ignored.
+class AnimationEventReceiver {
+ public:
+  virtual ~AnimationEventReceiver() = default;
+  // Runs the function the event names; false when this component has none of that name.
+  virtual bool OnAnimationEvent(const AnimationEvent& event) = 0;
+};
+
+// Offers the event to every receiver on `target` (not its children), in component order.
+void SendAnimationEvent(GameObject& target, const AnimationEvent& event);
 
 struct AnimationClip {
   AnimationClip() = default;
@@ -65,6 +82,7 @@ struct AnimatorState {
   std::string clip;  // the clip it plays (its own name when empty)
   float speed = 1.f;
   bool loop = false;
+  std::string speedParameter = {};  // a float parameter that multiplies `speed` (none when empty)
 };
 
 struct AnimatorTransition {
@@ -102,6 +120,7 @@ class RuntimeAnimatorController {
 
   const AnimatorState* FindState(const std::string& stateName) const;
   float ClipLength(const std::string& clipName) const;
+  const AnimationClip* FindClip(const std::string& clipName) const;
 };
 
 struct AnimatorStateInfo {
@@ -168,6 +187,15 @@ class Animator : public Behaviour {
   }
 
   // Runs one update by hand (tests); the engine runs it every frame.
+  // The events of the current state's clip fire, in time order, for the stretch of clip its
+  // time crossed in this update: from the time it had (included) to the time it reaches
+  // (excluded), wrapping round for a looping state, so that every event fires once per
+  // loop however long the frame; a clip that does not loop ends at its end, which is
+  // included. An event at the time a state starts at fires in the first update that moves
+  // it on (never when time stands still, at speed 0, nor when it runs backwards, at a
+  // negative speed). A clip of length 0 fires its events
+  // once, when it is first updated. The events of a state fire before the transition that
+  // leaves it; a state left by Play skips what it did not reach.
   void Advance(float dt);
 
   void OnEnable() override;
@@ -185,11 +213,15 @@ class Animator : public Behaviour {
   void Enter(const std::string& stateName, float normalizedTime);
   bool ConditionsHold(const AnimatorTransition& t) const;
   void ResetParameters();
+  void FireEvents(float from, float to);
 
   std::shared_ptr<RuntimeAnimatorController> _controller;
   std::vector<std::pair<std::string, std::shared_ptr<AnimatorStateBehaviour>>> _stateBehaviours;
   std::map<int, Param> _params;
   AnimatorStateInfo _current;
+  std::string _currentClip;
+  bool _currentEnded = false;  // a clip that does not loop has fired up to its end
+  unsigned _entries = 0;       // counts state entries, so that firing stops when one happens
   std::string _pending;
   float _pendingTime = 0;
   bool _hasPending = false;

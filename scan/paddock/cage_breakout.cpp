@@ -95,4 +95,11 @@ void CageBreakout::PlayEffect(int index) {
 void CageAudioEvents::OnCageDroppedSound() { Audio::PlaySound(_cageDrop); }
 void CageAudioEvents::OnCageBreakSound() { Audio::PlaySound(_cageBreak); }
 
+bool CageAudioEvents::OnAnimationEvent(const engine::ui::AnimationEvent& event) {
+  if (event.functionName == "OnCageDroppedSound") OnCageDroppedSound();
+  else if (event.functionName == "OnCageBreakSound") OnCageBreakSound();
+  else return false;
+  return true;
+}
+
 }  // namespace ca::zepho

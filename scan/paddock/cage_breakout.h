@@ -51,11 +51,13 @@ class CageBreakout : public engine::Behaviour {
   bool _camInserted = false;
 };
 
-// The cage's animation-event sounds.
-class CageAudioEvents : public engine::Behaviour {
+// The cage's animation-event sounds, beside the cage's animator.
+class CageAudioEvents : public engine::Behaviour, public engine::ui::AnimationEventReceiver {
  public:
   void OnCageDroppedSound();
   void OnCageBreakSound();
+  // "OnCageDroppedSound" and "OnCageBreakSound" of the cage's clips.
+  bool OnAnimationEvent(const engine::ui::AnimationEvent& event) override;
 
   std::string _cageDrop;
   std::string _cageBreak;

@@ -86,4 +86,15 @@ float DinosaurAnimatorBlinks::NextPause() const {
   return engine::Random::Range(_randomBlinkCooldown.x, _randomBlinkCooldown.y);
 }
 
+bool DinosaurAnimatorBlinks::OnAnimationEvent(const engine::ui::AnimationEvent& event) {
+  const std::string& name = event.functionName;
+  if (name == "Blink") Blink();
+  else if (name == "CustomBlink") CustomBlink(event.floatParameter);
+  else if (name == "Override") Override(event.floatParameter);
+  else if (name == "StopOverride") StopOverride();
+  else if (name == "ResetTimer") ResetTimer();
+  else return false;
+  return true;
+}
+
 }  // namespace ca::zepho

@@ -10,10 +10,11 @@
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/animator.h"
 
 namespace ca::zepho {
 
-class DinosaurAnimatorBlinks : public engine::Behaviour {
+class DinosaurAnimatorBlinks : public engine::Behaviour, public engine::ui::AnimationEventReceiver {
  public:
   void Start() override;
   void Update() override;
@@ -25,6 +26,9 @@ class DinosaurAnimatorBlinks : public engine::Behaviour {
   void Override(float percent);
   void StopOverride() { Override(0.f); }
   void ResetTimer();
+  // A clip event naming one of the operations above (CustomBlink and Override take the
+  // event's number).
+  bool OnAnimationEvent(const engine::ui::AnimationEvent& event) override;
 
   float _defaultPercent = 0.f;
   float _blinkTime = 0.35f;

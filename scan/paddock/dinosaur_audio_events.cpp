@@ -42,6 +42,36 @@ void DinosaurAudioEvents::PlaySound(const std::string& name) {
   }
 }
 
+bool DinosaurAudioEvents::OnAnimationEvent(const engine::ui::AnimationEvent& event) {
+  const std::string& name = event.functionName;
+  if (name == "PlaySound") PlaySound(event.stringParameter);
+  else if (name == "Play") Play(event.stringParameter);
+  else if (name == "CameraShake") CameraShake(event.floatParameter);
+  else {
+    struct Operation {
+      std::string_view name;
+      void (DinosaurAudioEvents::*call)();
+    };
+    static constexpr Operation kOperations[] = {
+        {"Grunt", &DinosaurAudioEvents::Grunt},       {"Stop_Grunt", &DinosaurAudioEvents::Stop_Grunt},
+        {"Roar_short", &DinosaurAudioEvents::Roar_short}, {"Roar_medium", &DinosaurAudioEvents::Roar_medium},
+        {"Roar_long", &DinosaurAudioEvents::Roar_long}, {"Roar", &DinosaurAudioEvents::Roar},
+        {"Footstep", &DinosaurAudioEvents::Footstep}, {"Snif", &DinosaurAudioEvents::Snif},
+        {"DinoBite", &DinosaurAudioEvents::DinoBite}, {"TailSmash", &DinosaurAudioEvents::TailSmash},
+        {"Flight", &DinosaurAudioEvents::Flight},     {"Tail_Whip", &DinosaurAudioEvents::Tail_Whip},
+        {"Dynobite", &DinosaurAudioEvents::Dynobite}, {"Special1", &DinosaurAudioEvents::Special1},
+        {"Special2", &DinosaurAudioEvents::Special2}, {"Special3", &DinosaurAudioEvents::Special3},
+    };
+    for (const auto& o : kOperations)
+      if (o.name == name) {
+        (this->*o.call)();
+        return true;
+      }
+    return false;
+  }
+  return true;
+}
+
 void DinosaurAudioEvents::Grunt() { Play(_gruntSound); }
 void DinosaurAudioEvents::Roar_short() { Play(_roarShort); }
 void DinosaurAudioEvents::Roar_medium() { Play(_roarMedium); }

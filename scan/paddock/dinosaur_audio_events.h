@@ -9,12 +9,15 @@
 #include <string>
 
 #include "platform/engine/object.h"
+#include "platform/ui/animator.h"
 #include "scan/paddock/dinosaur_camera_shake.h"
 #include "screens/menu/dinosaur_sound_events.h"
 
 namespace ca::zepho {
 
-class DinosaurAudioEvents : public engine::Behaviour, public ui::IDinosaurSoundEvents {
+class DinosaurAudioEvents : public engine::Behaviour,
+                            public ui::IDinosaurSoundEvents,
+                            public engine::ui::AnimationEventReceiver {
  public:
   // Sound group names.
   static inline const std::string _footstep = "Footsteps";
@@ -61,6 +64,9 @@ class DinosaurAudioEvents : public engine::Behaviour, public ui::IDinosaurSoundE
   void CameraShake(float value);
 
   void SetMute(bool mute) override { _mute = mute; }
+  // A clip event naming one of the operations above ("PlaySound" and "Play" take the event's
+  // text, "CameraShake" its number).
+  bool OnAnimationEvent(const engine::ui::AnimationEvent& event) override;
 
   bool _mute = false;
   bool _shakeNeeded = false;

@@ -71,6 +71,12 @@ std::shared_ptr<engine::ui::RuntimeAnimatorController> ModelController() {
     else
       controller->AddState(clip, 1.f, true);
   }
+  // The sounds the clips call on the model's relay.
+  for (auto& clip : controller->animationClips) {
+    if (clip.name == "Roar") clip.events.push_back({"PlaySound", 0.2f, "Play_Roar_short"});
+    if (clip.name == "Walk")
+      for (float at : {0.25f, 0.75f}) clip.events.push_back({"PlaySound", at, "Play_Footstep"});
+  }
   using Type = engine::ui::AnimatorControllerParameterType;
   for (const auto& flag : {DinosaurPrefabUpdated::UNLOCKED, DinosaurPrefabLegacy::UNLOCKED})
     controller->AddParameter(flag, Type::Bool);
@@ -107,20 +113,21 @@ engine::ui::Animator* BuildBody(GameObject& root, bool legacy) {
   return animator;
 }
 
-void BuildSounds(GameObject& root) {
-  root.AddComponent<DinosaurCameraShake>();
-  root.AddComponent<DinosaurAudioEvents>()->_shakeNeeded = true;
-  root.AddComponent<DinosaurAnimatorBlinks>();
+// Beside the animator, whose clips call them.
+void BuildSounds(GameObject& body) {
+  body.AddComponent<DinosaurCameraShake>();
+  body.AddComponent<DinosaurAudioEvents>()->_shakeNeeded = true;
+  body.AddComponent<DinosaurAnimatorBlinks>();
 }
 
 template <typename T>
 T* BuildUpdated(GameObject& root) {
   auto* model = root.AddComponent<T>();
-  BuildBody(root, false);
+  auto* body = BuildBody(root, false);
   model->_lookAtBody = Child(root, "LookAtBody", {0, 1, 0})->transform();
   model->_lookAtHead = Child(root, "LookAtHead", {0, 1.5f, 0.8f})->transform();
   model->_camStartPos = Child(root, "CamStart", {0, 1.5f, -4})->transform();
-  BuildSounds(root);
+  BuildSounds(*body->gameObject());
   return model;
 }
 
@@ -180,9 +187,9 @@ DinosaurPrefab* PaddockSampleContent::BuildModel(GameObject& root, ModelKind kin
     case ModelKind::LegacyCage: {
       DinosaurPrefabLegacy* legacy = kind == ModelKind::Legacy ? root.AddComponent<DinosaurPrefabLegacy>()
                                                                : root.AddComponent<DinosaurPrefabLegacyQuarnet>();
-      BuildBody(root, true);
+      auto* body = BuildBody(root, true);
       legacy->_cameraData = LegacyCamera(root);
-      BuildSounds(root);
+      BuildSounds(*body->gameObject());
       model = legacy;
       break;
     }

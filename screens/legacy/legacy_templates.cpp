@@ -265,7 +265,16 @@ void BuildCage(GameObject& root) {
   controller->AddTransition("", CageBreakout::CAGE_GOING_UP, {{Mode::If, CageBreakout::CAGE_GOING_UP}});
   controller->AddTransition(CageBreakout::CAGE_GOING_DOWN, "Idle", {}, true, 1.f);
   controller->AddTransition(CageBreakout::CAGE_GOING_UP, "Idle", {}, true, 1.f);
-  GameObject::Create("Rig", root.transform())->AddComponent<engine::ui::Animator>()->SetRuntimeAnimatorController(controller);
+  // The cage lands at the end of its descent and bursts open as it starts to lift.
+  for (auto& clip : controller->animationClips) {
+    if (clip.name == CageBreakout::CAGE_GOING_DOWN) clip.events.push_back({"OnCageDroppedSound", clip.length});
+    if (clip.name == CageBreakout::CAGE_GOING_UP) clip.events.push_back({"OnCageBreakSound", 0.f});
+  }
+  GameObject* rig = GameObject::Create("Rig", root.transform());
+  rig->AddComponent<engine::ui::Animator>()->SetRuntimeAnimatorController(controller);
+  auto* sounds = rig->AddComponent<CageAudioEvents>();
+  sounds->_cageDrop = "CageDrop";
+  sounds->_cageBreak = "CageBreak";
   GameObject::Create("CageCamera", root.transform())->AddComponent<engine::Camera>();
 }
 

@@ -163,6 +163,21 @@ TEST_F(CameraAmbientTest, SpeedLinesCycleTheirImages) {
   EXPECT_FLOAT_EQ(image->color().a, 1.f);
 }
 
+TEST_F(CameraAmbientTest, TheRunsSpeedLinesFlickerOverTheScreenWithoutTakingTouches) {
+  RunnerScene s = Playing();
+  auto* lines = GameObject::FindObjectOfType<ca::zepho::SpeedlinesPlayer>();
+  ASSERT_NE(lines, nullptr);
+  auto* image = lines->GetComponent<engine::ui::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_FALSE(image->raycastTarget());
+  std::set<std::string> shown;
+  for (int i = 0; i < 12; ++i) {
+    Step();
+    shown.insert(image->sprite());
+  }
+  EXPECT_EQ(shown.size(), lines->_speedlinesSprites.size());
+}
+
 TEST_F(CameraAmbientTest, TheRoadsideDinosaurShovesTheRiderAwayAndReactsOncePerApproach) {
   RunnerScene s = Playing();
   struct Case {

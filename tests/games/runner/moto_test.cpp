@@ -92,6 +92,45 @@ TEST_F(MotoTest, AnUpSwipeWhileSlidingEndsTheSlideAndJumps) {
   EXPECT_EQ(s.moto->_jumpState(), Jump::Jumping);
 }
 
+TEST_F(MotoTest, TheBikeModelsClipsEndTheSlideTheLaneChangeAndTheCrash) {
+  RunnerScene s = Riding(10);
+  engine::ui::Animator* model = s.moto->_animator();
+  s.moto->Slide();
+  // The slide clip (0.8 s) ends the slide: the collider comes back up.
+  int frames = StepUntil([&] { return !s.moto->_isSliding(); }, 120);
+  EXPECT_GE(frames, 24);
+  EXPECT_LE(frames, 26);
+  EXPECT_FALSE(model->GetBool("Slide"));
+  EXPECT_EQ(s.moto->_collider->localPosition(), Vector3(0, 0, 0));
+  EXPECT_FALSE(s.cameraHelper->_slideInRunning());
+  Step();
+  EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "Idle");
+  // Twice as fast, the slide clip takes half the time (after the update that enters it).
+  s.player->SetSpeed(20);
+  s.moto->Slide();
+  int fast = StepUntil([&] { return !s.moto->_isSliding(); }, 120);
+  EXPECT_NEAR((fast - 1) * 2, frames - 1, 2);
+  Step();
+
+  // A lane change leans the bike, and the strafe clip's end sets it straight again.
+  s.player->ChangeLane(1);
+  EXPECT_EQ(model->GetInteger("Strafe"), 1);
+  Step();
+  EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "StrafeRight");
+  EXPECT_GT(StepUntil([&] { return model->GetInteger("Strafe") == 0; }, 30), 0);
+  Step();
+  EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "Idle");
+
+  // A crash mid-slide ends the slide at once and plays the crash clip back to idle.
+  s.moto->Slide();
+  Step(5);
+  s.moto->Hit();
+  EXPECT_FALSE(s.moto->_isSliding());
+  Step();
+  EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "Hit");
+  EXPECT_GT(StepUntil([&] { return model->GetCurrentAnimatorStateInfo(0).name == "Idle"; }, 60), 0);
+}
+
 TEST_F(MotoTest, DuringTheRampageJumpsAndSlidesAreIgnored) {
   RunnerScene s = Riding(10);
   s.moto->Slide();

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "games/runner/obstacle_animation_controller.h"
+#include "games/runner/pattern.h"
+#include "games/runner/pattern_layout.h"
 #include "tests/games/runner/runner_fixture.h"
 
 namespace kuvo::testing {
@@ -80,6 +82,33 @@ TEST_F(ObstacleTest, AnObstacleExplodesOnceWithItsEffectAtItsAnchorAndItsSound) 
   EXPECT_EQ(Plays("ObstacleSound"), sounds + 2);
   Step();
   EXPECT_FALSE(State(plain).empty());
+}
+
+TEST_F(ObstacleTest, ALaidObstacleHidesItsModelWhenItsExplosionEnds) {
+  RunnerScene s = Playing();
+  // A pattern with one obstacle, made as the track makes its patterns.
+  auto* layout = Layout("Block", {{"length", 30}, {"obstacles", {{{"lane", 0}, {"z", 10}}}}});
+  auto* pattern = dynamic_cast<runner::Pattern*>(runner::PatternTemplate(*layout).Instantiate(nullptr));
+  ASSERT_NE(pattern, nullptr);
+  ASSERT_EQ(pattern->_obstacleCollisions().size(), 1u);
+  pattern->gameObject()->SetActive(true);
+  pattern->Init({}, s.collectibles.get());
+  Step();
+  ASSERT_EQ(pattern->_obstacleCollisions()[0]->_obstacleCollision.size(), 1u);
+  runner::ObstacleCollision* laid = pattern->_obstacleCollisions()[0]->_obstacleCollision[0].get();
+  ASSERT_TRUE(laid->_model->activeInHierarchy());
+  laid->Explode();
+  Step();
+  EXPECT_TRUE(State(laid).starts_with("Explosion")) << State(laid);
+  // The explosion lasts 1 s; the pause holds it.
+  Step(10);
+  s.manager->SetPause(true, false);
+  Step(30);
+  EXPECT_TRUE(laid->_model->activeSelf());
+  s.manager->SetPause(false, false);
+  int frames = StepUntil([&] { return !laid->_model->activeSelf(); }, 60);
+  EXPECT_GE(frames, 18);
+  EXPECT_LE(frames, 21);
 }
 
 TEST_F(ObstacleTest, TheObstacleIsThrownAwayFromTheRider) {

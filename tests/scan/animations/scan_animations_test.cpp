@@ -260,6 +260,43 @@ TEST_F(ScanAnimationTest, TimelineSignalsTuneTheParticles) {
   EXPECT_TRUE(systems[0]->isPlaying());
 }
 
+TEST_F(ScanAnimationTest, TheTimelinesSignalsCallTheParticlesAndTheFlashAsItPassesThem) {
+  auto* root = GameObject::Create("ScanAnimationOrvinet");
+  auto* holder = GameObject::Create("Holder", root->transform());
+  auto* director = root->AddComponent<engine::render::TimelineDirector>();
+  director->SetDuration(1.0);
+  auto* anim = root->AddComponent<ca::zepho::ScanAnimationOrvinet>();
+  anim->_playableDirector = director;
+  anim->_animationHolder = holder;
+  auto* particlesObject = GameObject::Create("Particles", holder->transform());
+  particlesObject->AddComponent<engine::render::ParticleSystem>();
+  auto* system = GameObject::Create("P", particlesObject->transform())->AddComponent<engine::render::ParticleSystem>();
+  auto* particles = particlesObject->AddComponent<ca::zepho::ScanAnimationOrvinetParticles>();
+  particles->_particleSystems.emplace_back(system);
+  auto* changer = GameObject::Create("Flash", holder->transform())->AddComponent<ca::zepho::VideoBackgroundColorChanger>();
+  changer->_backgroundFlashDuration = 0.2f;
+  director->AddSignal(0.0, particlesObject, {"ActivateParticles"});
+  director->AddSignal(0.6, particlesObject, {"Explosion"});
+  director->AddSignal(0.3, particlesObject, {"ActivateParticlesCollision"});
+  director->AddSignal(1.0, changer->gameObject(), {"BackgroundFlash"});
+  director->AddSignal(0.5, changer->gameObject(), {"NoSuchFunction"});
+  Step();
+  anim->ToggleScanAnimation();
+  Step();
+  EXPECT_TRUE(system->isPlaying());
+  EXPECT_FALSE(system->collision().enabled);
+  Step(9);  // 0.33 s
+  EXPECT_TRUE(system->collision().enabled);
+  EXPECT_EQ(system->velocityOverLifetime().speedModifier, 0.f);
+  Step(9);  // 0.63 s
+  EXPECT_EQ(system->velocityOverLifetime().speedModifier, 7.f);
+  EXPECT_NEAR(Picture()->GetColor("_AddColor").a, 0.f, 1e-5);
+  // The flash at the timeline's very end still fires as the timeline stops.
+  EXPECT_GT(StepUntil([&] { return director->state() == engine::render::TimelineDirector::State::Paused; }, 30), 0);
+  Step(8);
+  EXPECT_NEAR(Picture()->GetColor("_AddColor").a, 1.f, 1e-5);
+}
+
 TEST_F(ScanAnimationTest, TheColourChangerFlashesThePictureWhite) {
   auto* changer = GameObject::Create("Flash")->AddComponent<ca::zepho::VideoBackgroundColorChanger>();
   changer->_backgroundFlashDuration = 0.5f;

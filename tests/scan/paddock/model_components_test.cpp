@@ -288,6 +288,36 @@ TEST_F(RelayTest, OperationsPlayTheirGroupsAndTheHeavyOnesShake) {
   }
 }
 
+TEST_F(RelayTest, ClipEventsCallTheOperationsByNameWithTheirParameters) {
+  // An animator beside the relay, one clip calling it in sequence, 0.1 s apart.
+  std::vector<engine::ui::AnimationEvent> events = {
+      {"PlaySound", 0.05f, "Play_Grunt"}, {"Roar_long", 0.15f},       {"CameraShake", 0.25f, "", 0.7f},
+      {"Play", 0.35f, "Snif"},            {"Unknown", 0.45f},         {"Footstep", 0.55f},
+  };
+  auto controller = std::make_shared<RuntimeAnimatorController>();
+  controller->AddState("Clip", 1.f);
+  controller->animationClips[0].events = events;
+  relay->gameObject()->AddComponent<Animator>()->SetRuntimeAnimatorController(controller);
+  struct Heard {
+    const char* group;  // nullptr: nothing plays
+    float shake;        // 0: no shake
+  } expected[] = {{"Grunts", 0}, {"RoarLong", 0}, {nullptr, 0.7f}, {"Snif", 0}, {nullptr, 0}, {"Footsteps", 0.5f}};
+  for (const auto& e : expected) {
+    shakes.clear();
+    Step(3);
+    auto played = Played();
+    if (e.group) {
+      EXPECT_EQ(played, (std::map<std::string, int>{{e.group, 1}})) << e.group;
+    } else {
+      EXPECT_TRUE(played.empty());
+    }
+    ASSERT_EQ(shakes.size(), e.shake > 0 ? 1u : 0u);
+    if (!shakes.empty()) {
+      EXPECT_FLOAT_EQ(shakes[0].time, e.shake);
+    }
+  }
+}
+
 TEST_F(RelayTest, TheOptionalGroupsFallBackToSpecial1UntilTheyExist) {
   struct Case {
     void (DinosaurAudioEvents::*op)();

@@ -8,6 +8,7 @@
 #include "platform/engine/input.h"
 #include "platform/render/pipeline.h"
 #include "platform/ui/animator.h"
+#include "scan/paddock/dinosaur_audio_events.h"
 #include "scan/paddock/dinosaur_prefab_legacy.h"
 #include "scan/paddock/flare_prefab.h"
 #include "scan/paddock/lighting_switcher.h"
@@ -162,6 +163,31 @@ TEST_F(PaddockTest, AnUnlockedDinosaurIsPlacedFilmedAndShownByDay) {
   engine::Input::SetTouches({{0, {300, 300}, {50, 0}, engine::TouchPhase::Moved, 1}});
   Step();
   EXPECT_NE(camera->_freelook->xAxis.value, heading);
+}
+
+TEST_F(PaddockTest, APaddockDinosaursClipsPlayTheirSoundsAsTheyReachThem) {
+  using engine::audio::AudioManager;
+  for (const char* group : {"RoarShort", "Footsteps"}) AudioManager::CreateSoundGroup(group, {1.f});
+  auto* dino = Dino("Emb_L402", "emberfall");
+  DinosaurDatabase::SetUnlocked(dino);
+  OpenPaddock(dino, "Paddock_Volcano");
+  ASSERT_NE(_model.get(), nullptr);
+  auto* animator = _model->GetComponentInChildren<engine::ui::Animator>();
+  ASSERT_NE(animator, nullptr);
+  int roars = AudioManager::PlayCount("RoarShort");
+  animator->Play("Roar");
+  Step(3);  // the roar's sound comes 0.2 s into the clip
+  EXPECT_EQ(AudioManager::PlayCount("RoarShort"), roars);
+  Step(5);
+  EXPECT_EQ(AudioManager::PlayCount("RoarShort"), roars + 1);
+  Step(20);
+  EXPECT_EQ(AudioManager::PlayCount("RoarShort"), roars + 1);
+  // A muted model stays silent.
+  int steps = AudioManager::PlayCount("Footsteps");
+  _model->GetComponentInChildren<ca::zepho::DinosaurAudioEvents>()->SetMute(true);
+  animator->Play("Walk");
+  Step(40);
+  EXPECT_EQ(AudioManager::PlayCount("Footsteps"), steps);
 }
 
 TEST_F(PaddockTest, ALockedDinosaurIsShownAtNightUnderItsOwnMoonWithoutInput) {

@@ -3,6 +3,7 @@
 #include "core/catalogue/dinosaur_database.h"
 #include "core/catalogue/legacy_content.h"
 #include "core/selection/paddock_opening.h"
+#include "platform/audio/audio_manager.h"
 #include "scan/paddock/cage_breakout.h"
 #include "scan/paddock/stats_zandrel.h"
 #include "screens/collection/collection.h"
@@ -167,6 +168,28 @@ TEST_F(LegacyTest, TheCageLinesButtonsFollowTheCageAndItsStateIsKept) {
   spawner = engine::GameObject::FindObjectOfType<CageInstantiator>();
   ASSERT_NE(spawner->cage(), nullptr);
   EXPECT_TRUE(spawner->cage()->_isCageBroken);
+}
+
+TEST_F(LegacyTest, TheCageSoundsItsLandingAndItsBurstFromItsOwnClips) {
+  using engine::audio::AudioManager;
+  for (const char* group : {"CageDrop", "CageBreak"}) AudioManager::CreateSoundGroup(group, {1.f});
+  ASSERT_NE(OpenLegacyCard("Leg_007"), nullptr);
+  auto* spawner = engine::GameObject::FindObjectOfType<CageInstantiator>();
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_NE(spawner->cage(), nullptr);
+  int drops = AudioManager::PlayCount("CageDrop");
+  int breaks = AudioManager::PlayCount("CageBreak");
+  spawner->cage()->CageSpawn();
+  Step(20);  // the descent takes 1 s and lands with its sound
+  EXPECT_EQ(AudioManager::PlayCount("CageDrop"), drops);
+  Step(20);
+  EXPECT_EQ(AudioManager::PlayCount("CageDrop"), drops + 1);
+  EXPECT_EQ(AudioManager::PlayCount("CageBreak"), breaks);
+  // Opened again once broken, the cage bursts and lifts away at once.
+  dynamic_cast<ca::zepho::legacy::DinosaurCageBreak*>(Legacy("Leg_007"))->SetCageBroken(true);
+  ASSERT_NE(OpenLegacyCard("Leg_007"), nullptr);
+  Step(3);
+  EXPECT_EQ(AudioManager::PlayCount("CageBreak"), breaks + 1);
 }
 
 TEST_F(LegacyTest, TheFunFactsPageHoldsOneOpenFactAtATime) {
