@@ -25,7 +25,19 @@ using ui::WindowLayers;
 void ARShortcut::OnEnable() {
   // Written by the AR start-up as 1 or 0; unknown counts as supported.
   bool supported = engine::PlayerPrefs::GetInt(VuforiaInitializer::ANCHORS_SUPPORTED_KEY, 1) == 1;
-  if (!supported) gameObject()->SetActive(false);
+  if (!supported || !SceneToOpen().RuntimeKeyIsValid()) gameObject()->SetActive(false);
+}
+
+engine::content::AssetReference ARShortcut::SceneToOpen() const {
+  if (_scene.RuntimeKeyIsValid()) return _scene;
+  if (auto* lab = dynamic_cast<DinosaurLab*>(DinoSelection::_current())) return lab->_labScene;
+  return {};
+}
+
+bool ARShortcut::HasSceneToOpen() const {
+  if (SceneToOpen().RuntimeKeyIsValid()) return true;
+  engine::Debug::LogError("The AR shortcut has no scene to open for the current dinosaur");
+  return false;
 }
 
 void ARShortcut::Download(std::function<void()> onDone) {
@@ -33,6 +45,8 @@ void ARShortcut::Download(std::function<void()> onDone) {
 }
 
 void ARShortcut::OpenWith(bool& instructionsDone) {
+  // Neither instructions nor a download lead anywhere without a scene.
+  if (!HasSceneToOpen()) return;
   engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::High);
   engine::Ref<ARShortcut> self(this);
   if (instructionsDone) {
@@ -52,29 +66,23 @@ void ARShortcut::OpenWith(bool& instructionsDone) {
 }
 
 void ARShortcut::OnDownloadDone() {
+  // The dinosaur may have changed during the download: the card stays usable then.
+  if (!HasSceneToOpen()) return;
   if (auto* feature = GetComponent<AnalyticsFeature>()) Analytics::Feature(feature->_featureName);
   ui::MenuHUD::Block();
   // Run on the menu shell when there is one: the card goes with the scene change.
   engine::Behaviour* host = UI::GetWindow<ui::MenuHUD>();
   if (!host) host = this;
-  host->StartCoroutine(OpenScene());
+  host->StartCoroutine(OpenScene(SceneToOpen()));
 }
 
-engine::Routine ARShortcut::OpenScene() {
-  engine::content::AssetReference scene = _scene;
-  if (!scene.RuntimeKeyIsValid()) {
-    if (auto* lab = dynamic_cast<DinosaurLab*>(DinoSelection::_current())) scene = lab->_labScene;
-  }
+engine::Routine ARShortcut::OpenScene(engine::content::AssetReference scene) {
   co_await card_flow::OpenAndWait(ui::KuvoUIContent::GetBehindHUDLoading());
   {
     ui::WindowHandlePtr closed = UI::Close(WindowLayers::Popup);
     co_await closed;
   }
   engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::High);
-  if (!scene.RuntimeKeyIsValid()) {
-    engine::Debug::LogError("The AR shortcut has no scene to open for the current dinosaur");
-    co_return;
-  }
   // Not awaited: the AR scene's own set-up takes over from here.
   engine::content::Addressables::LoadSceneAsync(engine::content::ContentKey(scene), engine::LoadSceneMode::Single,
                                                 true);

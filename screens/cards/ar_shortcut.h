@@ -2,7 +2,8 @@
 // The card's shortcuts into the two AR scenes (the lab and the photo mode): instructions on
 // the first use in a run, the scene's content download, then the scene behind a loading
 // window with the menu shell blocked (the AR scene's own set-up lifts the blocker). Hidden
-// on devices without ground-anchor support.
+// on devices without ground-anchor support, and for a dinosaur it has no scene to open (the
+// lab shortcut on a card of a line without labs).
 #include "platform/content/addressables.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
@@ -24,14 +25,19 @@ class ARShortcut : public engine::Behaviour {
   // None: the current dinosaur's own lab scene.
   engine::content::AssetReference _scene;
 
+  // `_scene` when set, otherwise the current dinosaur's lab scene; invalid when neither is.
+  engine::content::AssetReference SceneToOpen() const;
+
  protected:
   // Instructions first unless `instructionsDone`; then the download, `OnDownloadDone` and
   // `instructionsDone` set.
   void OpenWith(bool& instructionsDone);
 
  private:
+  // False (with the error logged) when there is no scene to open: nothing is blocked then.
+  bool HasSceneToOpen() const;
   void Download(std::function<void()> onDone);
-  engine::Routine OpenScene();
+  engine::Routine OpenScene(engine::content::AssetReference scene);
 };
 
 class LabShortcut : public ARShortcut {

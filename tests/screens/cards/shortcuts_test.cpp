@@ -86,17 +86,57 @@ TEST_F(ShortcutsTest, TheWishlistStarAddsWithAFlightAndRemovesWithout) {
   EXPECT_EQ(events, (std::vector<std::string>{"wishlist added", "wishlist removed"}));
 }
 
-TEST_F(ShortcutsTest, WithoutGroundAnchorsNeitherARShortcutShows) {
-  auto* dino = Wild<DinosaurBase>("Wild_M201");
-  DinosaurDatabase::SetUnlocked(dino);
-  for (int supported : {1, 0}) {
-    SCOPED_TRACE(supported);
-    engine::PlayerPrefs::SetInt(ca::zepho::VuforiaInitializer::ANCHORS_SUPPORTED_KEY, supported);
-    ASSERT_NE(OpenCard(dino), nullptr);
-    EXPECT_TRUE(Shown("AR"));
-    EXPECT_EQ(Shown("AR/Lab"), supported == 1);
-    EXPECT_EQ(Shown("AR/Photo"), supported == 1);
+// The photo mode opens for every dinosaur; the lab only for the lines that have labs.
+TEST_F(ShortcutsTest, WithoutGroundAnchorsNeitherARShortcutShowsAndTheLabOnlyWhereThereIsOne) {
+  struct Case {
+    DinosaurBase* dino;
+    bool hasLab;
+  };
+  for (const Case& c : {Case{Wild<DinosaurBase>("Wild_M201"), false}, Case{Orv("Orv_L103"), true}}) {
+    ASSERT_NE(c.dino, nullptr);
+    DinosaurDatabase::SetUnlocked(c.dino);
+    for (int supported : {1, 0}) {
+      SCOPED_TRACE(c.dino->name() + " anchors " + std::to_string(supported));
+      engine::PlayerPrefs::SetInt(ca::zepho::VuforiaInitializer::ANCHORS_SUPPORTED_KEY, supported);
+      ASSERT_NE(OpenCard(c.dino), nullptr);
+      EXPECT_TRUE(Shown("AR"));
+      EXPECT_EQ(Shown("AR/Lab"), supported == 1 && c.hasLab);
+      EXPECT_EQ(Shown("AR/Photo"), supported == 1);
+    }
   }
+}
+
+// A lab dinosaur whose lab scene is missing: the tap (or a download ending after the
+// dinosaur changed) says so and leaves the card usable, with nothing blocked or covering it.
+TEST_F(ShortcutsTest, ALabShortcutWithNoSceneToOpenNeverBlocksTheApp) {
+  auto* dino = Orv("Orv_L103");
+  ASSERT_NE(dino, nullptr);
+  DinosaurDatabase::SetUnlocked(dino);
+  auto* card = OpenCard(dino);
+  ASSERT_NE(card, nullptr);
+  auto* lab = UiDriver::Find("AR/Lab")->GetComponent<LabShortcut>();
+  ASSERT_NE(lab, nullptr);
+  lab->_instructionsData = OneButtonInstructions();
+  const engine::content::AssetReference labScene = dino->_labScene;
+  dino->_labScene = {};
+  const std::string layers = Layers();
+  for (bool instructionsDone : {false, true}) {
+    SCOPED_TRACE(instructionsDone);
+    LabShortcut::_labInstructionCompleted = instructionsDone;
+    for (bool viaDownload : {false, true}) {
+      engine::LogCapture log;
+      if (viaDownload)
+        lab->OnDownloadDone();
+      else
+        lab->OpenAR();
+      EXPECT_TRUE(Settle());
+      EXPECT_TRUE(log.Contains(engine::LogType::Error, "no scene to open"));
+      EXPECT_FALSE(hud->Blocked());
+      EXPECT_EQ(UI::GetWindow(WindowLayers::Middleground), card);
+      EXPECT_EQ(Layers(), layers);
+    }
+  }
+  dino->_labScene = labScene;
 }
 
 TEST_F(ShortcutsTest, TheLabShowsItsInstructionsOncePerRunThenOpensTheDinosaursLab) {
