@@ -29,9 +29,10 @@ TEST_F(WhatsNewHostTest, AFreshStartShowsTheNewGamesAndARestartShowsNothingAgain
                               "Popup: -"}));
   EXPECT_EQ(first.find("UpdateWindow"), std::string::npos) << "the sample announces no newer version";
   EXPECT_EQ(first.find("NewDinosAvailable"), std::string::npos) << "a first start counts the dinosaurs silently";
-  const nlohmann::json kept = Prefs();
-  EXPECT_FALSE(kept.dump().find("\"AvailableGames\"") == std::string::npos) << kept.dump();
-  EXPECT_FALSE(kept.dump().find("\"DinoCount\"") == std::string::npos) << kept.dump();
+  // What the chain saw is kept: the release's games and the number of dinosaurs.
+  const nlohmann::json kept = Prefs().value("values", nlohmann::json::object());
+  EXPECT_EQ(kept.value("/AvailableGames/value"_json_pointer, ""), "nurturing/orvinet/runner/soundscape") << kept;
+  EXPECT_GT(kept.value("/DinoCount/value"_json_pointer, 0), 0) << kept;
 
   std::string second = Run(Options({"await HomeWindow 30", "wait 10", "windows", "quit"}));
   EXPECT_TRUE(InOrder(second, {"[Middleground] HomeWindow", "kuvo: in the app", "Popup: -"}));
