@@ -72,11 +72,14 @@ void HomeIntro::Setup(engine::Vector2 longitudeLatitudeDOTW) {
     engine::Debug::LogError("The home globe has no intro rotation");
     return;
   }
-  rotation->_onCompleted.Clear();
+  // Only this intro's own listener is replaced when the intro runs again: others follow the
+  // same completion (the what's-new chain starts from it).
+  if (auto* before = _introRotation.get()) before->_onCompleted.Remove(_completedListener);
   engine::Ref<DOTWIcon> iconRef(icon);
   engine::Ref<RotateEarth> spinRef(spin);
   engine::Ref<OrvinetManager> markersRef(markers);
-  rotation->_onCompleted.Add([iconRef, spinRef, markersRef] {
+  _introRotation = rotation;
+  _completedListener = rotation->_onCompleted.AddScoped(this, [iconRef, spinRef, markersRef] {
     if (auto* i = iconRef.get()) i->Show();
     if (auto* s = spinRef.get()) s->Init();
     if (auto* m = markersRef.get()) m->ShowMarkers();

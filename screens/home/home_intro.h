@@ -7,12 +7,14 @@
 // country), then shows the dinosaur-of-the-week icon and lets the player spin the globe.
 #include <string>
 
+#include "platform/engine/event.h"
 #include "platform/engine/maths.h"
 #include "platform/engine/object.h"
 
 namespace ca::zepho {
 
 class DinosaurBase;
+class RotateWorldAnimation;
 class WorldPosition;
 
 class HomeIntro : public engine::Behaviour {
@@ -45,6 +47,9 @@ class HomeIntro : public engine::Behaviour {
   void Run();
   void RemoveMissionMarkers();
   engine::Ref<WorldPosition> _worldPos;
+  // The rotation this intro follows and its listener there.
+  engine::Ref<RotateWorldAnimation> _introRotation;
+  engine::ListenerId _completedListener = 0;
 };
 
 }  // namespace ca::zepho

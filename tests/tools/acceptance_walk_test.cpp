@@ -80,6 +80,8 @@ TEST_F(AcceptanceWalkTest, TheWholeAppWalkedFromAnEmptyDataFolderThenARestartKee
   std::string out = Run(Walk(script), &code);
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(InOrder(out, {"[Middleground] HomeWindow", "kuvo: in the app",
+                            // the what's-new chain after the globe intro: the new games, closed
+                            "[Popup] NewGameAvailable", "tapped", "[Popup] -",
                             // collection, card, fun facts
                             "[Foreground] Collection", "[Middleground] Card_Serie_Vantelo", "[Foreground] FunFactsUpdated",
                             // wishlist, settings, a language, help, a web page
@@ -130,6 +132,7 @@ TEST_F(AcceptanceWalkTest, TheWholeAppWalkedFromAnEmptyDataFolderThenARestartKee
   std::string again = Run(Walk({"kept", "quit"}), &code);
   EXPECT_EQ(code, 0);
   ASSERT_TRUE(InOrder(again, {"kuvo: in the app", "kept: unlocked"})) << again;
+  EXPECT_EQ(again.find("NewGameAvailable"), std::string::npos) << "the chain's news were told once";
   std::string keptAgain = again.substr(again.find("kept: unlocked"));
   keptAgain = keptAgain.substr(0, keptAgain.find('\n'));
   EXPECT_NE(keptAgain.find(" Wild_M201"), std::string::npos) << keptAgain;

@@ -25,6 +25,15 @@ inline const std::vector<std::string> kSteps{"step 1/9  Min Space",          "st
                                              "step 7/9  Setup Game",         "step 8/9  Load game",
                                              "step 9/9  Bootstrap over"};
 
+// A fresh start shows the what's-new popup over the home view once the globe's intro ends;
+// walks that begin by using the home view close it first, as a user would. (With the news
+// already told the wait runs out and the tap finds nothing to close.)
+inline const std::vector<std::string> kNewsClosed{"await NewGameAvailable 30", "tap Panel/Close"};
+inline std::vector<std::string> NewsClosedFirst(std::vector<std::string> script) {
+  script.insert(script.begin(), kNewsClosed.begin(), kNewsClosed.end());
+  return script;
+}
+
 // Whether every text appears in `out`, in the order given.
 inline ::testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& texts) {
   std::size_t at = 0;

@@ -133,7 +133,7 @@ TEST_F(AppHostTest, BadOptionsAreRefusedBeforeAnythingRuns) {
 
 TEST_F(AppHostTest, ATapSaysWhatReceivedItAndTouchesNothingWhenSomethingElseWould) {
   StartBackend();
-  std::string out = Run(Options({"tap Skip", "tap Footer", "windows", "tap Footer/Video", "tap Footer/Scan", "quit"}));
+  std::string out = Run(Options(NewsClosedFirst({"tap Skip", "tap Footer", "windows", "tap Footer/Video", "tap Footer/Scan", "quit"})));
   EXPECT_TRUE(InOrder(
       out, {"kuvo: in the app",
             // The home view's skip lies under the header's wishlist button.
@@ -150,7 +150,7 @@ TEST_F(AppHostTest, ATapSaysWhatReceivedItAndTouchesNothingWhenSomethingElseWoul
 TEST_F(AppHostTest, ATapOnAGlobeMarkersScreenPointReachesTheMarker) {
   StartBackend();
   // The Orvinet marker's tap selects the dinosaur it stands for.
-  auto options = Options({"wait 2", "selected", "tap-marker", "selected", "quit"});
+  auto options = Options(NewsClosedFirst({"wait 2", "selected", "tap-marker", "selected", "quit"}));
   auto base = options.extraCommands;
   options.extraCommands = [base](Console& console) {
     base(console);

@@ -18,13 +18,13 @@ class AppPagesTest : public AppHostFixture {
 };
 
 TEST_F(AppPagesTest, TheHeaderPagesOpenFromTheShellAndLeadToTheirPages) {
-  std::string out = Run(Options({"tap Header/Settings", "await Settings 30", "text Version",
+  std::string out = Run(Options(NewsClosedFirst({"tap Header/Settings", "await Settings 30", "text Version",
                                  "tap Languages", "await Languages 30", "tap List/French", "wait 1",
                                  "back", "await Settings 30", "text Settings(Clone)/Title",
                                  "tap Help", "await HelpWindow 30", "tap Main/Scan", "wait 1",
                                  "back", "wait 1", "back", "await Settings 30",
                                  "tap Privacy", "wait 1", "back", "wait 1",
-                                 "back", "wait 2", "tap Header/Wishlist", "await Wishlist 30", "wait 1", "quit"}));
+                                 "back", "wait 2", "tap Header/Wishlist", "await Wishlist 30", "wait 1", "quit"})));
   EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "[Foreground] Settings", "_Production", "[Foreground] Languages",
                             "[Foreground] Settings", "Réglages", "[Foreground] HelpWindow", "[Popup] Instructions",
                             "[Foreground] Settings", "[Popup] WebViewWindow", "[Foreground] Wishlist",
@@ -35,10 +35,11 @@ TEST_F(AppPagesTest, TheHeaderPagesOpenFromTheShellAndLeadToTheirPages) {
 // A header page opened over the home view closes with the back key, and the user is
 // recorded as back on the home view, which was under it all along (no layer shows it anew).
 TEST_F(AppPagesTest, BackClosesAHeaderPageAndTheScreenUnderItIsVisitedAgain) {
-  std::string out = Run(Options({"tap Header/Settings", "await Settings 30", "back", "wait 2", "tap Header/Wishlist",
-                                 "await Wishlist 30", "back", "wait 2", "back", "wait 2", "windows", "quit"}));
+  std::string out = Run(Options(NewsClosedFirst({"tap Header/Settings", "await Settings 30", "back", "wait 2", "tap Header/Wishlist",
+                                 "await Wishlist 30", "back", "wait 2", "back", "wait 2", "windows", "quit"})));
   EXPECT_TRUE(InOrder(out, {"[Middleground] HomeWindow", "kuvo: in the app", "[Foreground] Settings",
-                            R"("location_from":"HomeWindow","location_to":"Settings")", "back", "[Foreground] -",
+                            // the what's-new popup closed just before was the last window shown
+                            R"("location_from":"NewGameAvailable","location_to":"Settings")", "back", "[Foreground] -",
                             R"("location_from":"Settings","location_to":"HomeWindow")", "[Foreground] Wishlist",
                             // The first back closes the empty wishlist's instructions, the second the page.
                             "[Popup] Instructions", "back", "[Popup] -", "back", "[Foreground] -",

@@ -97,10 +97,10 @@ class AppWiringTest : public AppHostFixture {
 };
 
 TEST_F(AppWiringTest, AScanOnMobileDataAsksFirstAndDownloadsOnlyWhenAccepted) {
-  std::string out = Run(OnMobileData({
+  std::string out = Run(OnMobileData(NewsClosedFirst({
       "tap Footer/Scan", "await ScanWindow 60", kScanRaptorix, "await AssetMobileData 30", "wait 1", "tap Decline", "wait 2",
       std::string("requests ") + kWildmere, "tap Footer/Scan", "await ScanWindow 60", kScanRaptorix,
-      "await AssetMobileData 30", "wait 1", "tap Accept", kAwaitRaptorixCard, std::string("requests ") + kWildmere, "quit"}));
+      "await AssetMobileData 30", "wait 1", "tap Accept", kAwaitRaptorixCard, std::string("requests ") + kWildmere, "quit"})));
   EXPECT_TRUE(InOrder(out, {"kuvo: in the app", "marker 201", "[Popup] AssetMobileData", "tapped", "Decline",
                             // Declined: nothing fetched.
                             std::string("requests ") + kWildmere + ": 0",
@@ -206,11 +206,13 @@ TEST_F(AppWiringTest, TheMainSceneIsEnteredAgainAfterAPaddock) {
 }
 
 TEST_F(AppWiringTest, TheShellsButtonsSoundAndASectionSwitchClosesTheHomeWindow) {
-  std::string out = Run(Script({"plays General", "tap Footer/Collection", "await Collection 30", "plays General",
-                                "tap Footer/Home", "await HomeWindow 30", "wait 2", "tap Footer/Video", "wait 2", "quit"}));
+  std::string out = Run(Script({"plays General", kNewsClosed[0], kNewsClosed[1], "tap Footer/Collection", "await Collection 30",
+                                "plays General", "tap Footer/Home", "await HomeWindow 30", "wait 2", "tap Footer/Video",
+                                "wait 2", "quit"}));
   // The start-up warning's button played once before.
   EXPECT_TRUE(InOrder(out, {"[Middleground] HomeWindow", "General played 1 times", "Footer/Collection",
-                            "[Middleground] -", "General played 2 times", "[Middleground] HomeWindow",
+                            // the what's-new popup's close and the section's button
+                            "[Middleground] -", "General played 3 times", "[Middleground] HomeWindow",
                             "Footer/Video", "[Middleground] -"}));
   // The main scene's start was counted for the store-review prompt.
   EXPECT_NE(engine::files::ReadAllText(root() / "data" / "prefs.json").find("RatingKeyCount"), std::string::npos);

@@ -146,7 +146,7 @@ TEST_F(GameWaysInTest, EveryWayInReachesItsGameAndLeavingReturnsWhereTheUserCame
   };
   for (const WayIn& way : ways) {
     SCOPED_TRACE(way.name);
-    std::vector<std::string> script{"wait 2"};
+    std::vector<std::string> script = NewsClosedFirst({"wait 2"});
     script = Join(Join(script, way.before), way.enter);
     script = Join(script, {std::string("await ") + way.firstWindow + " 60", "wait 2", "screen"});
     script = Join(script, way.leave);
@@ -165,9 +165,9 @@ TEST_F(GameWaysInTest, EveryWayInReachesItsGameAndLeavingReturnsWhereTheUserCame
 // A mission dinosaur's globe marker opens the truck game with that dinosaur: past the
 // instructions the run starts without the picker.
 TEST_F(GameWaysInTest, AMissionDinosaursMarkerStartsTheTruckGameWithItsDinosaur) {
-  std::string out = Run(Options({"wait 2", "await-touch OrvinetMarker(Clone)", "tap OrvinetMarker(Clone)",
+  std::string out = Run(Options(NewsClosedFirst({"wait 2", "await-touch OrvinetMarker(Clone)", "tap OrvinetMarker(Clone)",
                                  "tap Continue", "await OrvinetInstructions 60", "wait 1", "tap Skip",
-                                 "await OrvinetStart 200", "windows", "quit"}));
+                                 "await OrvinetStart 200", "windows", "quit"})));
   // Straight from the instructions to the dinosaur's download: no picker in between.
   EXPECT_TRUE(InOrder(out, {"in reach: Main/Home/Globe/Earth/OrvinetMarker(Clone)", "[Popup] OrvinetShortcutPopup",
                             "\nshown: OrvinetInstructions", "OrvinetInstructions(Clone)/Skip\n  [Popup] AssetDownload",
@@ -179,7 +179,7 @@ TEST_F(GameWaysInTest, AMissionDinosaursMarkerStartsTheTruckGameWithItsDinosaur)
 // host's players: the end window's Quit, tapped while the throttle is still held, leads
 // back to the games tab.
 TEST_F(GameWaysInTest, QuitAfterATruckGameWonFromTheGamesTabReturnsToTheTab) {
-  auto options = WithScreen(Join(Join({"wait 2"}, kGamesTab), {"tap List/Orvinet", "await SetupOrvinet 60", "seed 2", "wait 2",
+  auto options = WithScreen(Join(Join(NewsClosedFirst({"wait 2"}), kGamesTab), {"tap List/Orvinet", "await SetupOrvinet 60", "seed 2", "wait 2",
                                              "tap Skip", "wait 2", "tap Grid/DinoIcon(Clone)[0]",
                                              "await OrvinetStart 200", "wait 1", "tap Start", "wait 1", "drive 300",
                                              "await OrvinetQTE 30", "tap-in-time", "await OrvinetEndWindow 30",

@@ -2,14 +2,18 @@
 // final state, the automatic scrolling, and the window's first and later appearances.
 #include <gtest/gtest.h>
 
+#include "backend/appcms/vobo_cms.h"
 #include "core/catalogue/dinosaur.h"
 #include "core/catalogue/world_position.h"
 #include "framework/ui/ui.h"
+#include "platform/engine/application.h"
+#include "platform/engine/files.h"
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
 #include "core/progress/game_progress.h"
 #include "core/selection/dino_selection.h"
 #include "platform/localization/localization_params.h"
+#include "screens/home/app_store_update.h"
 #include "screens/home/auto_click_stats_button.h"
 #include "screens/home/dotw_icon.h"
 #include "screens/home/hide_orvinet.h"
@@ -263,6 +267,32 @@ TEST_F(HomeScreenTest, TheGameMarkersAppearOnePerSecondOnTheFirstVisitAndAtOnceL
     EXPECT_TRUE(globe->GetComponentsInChildren<ca::zepho::Marker>(true).empty());
     engine::Object::DestroyImmediate(view);
   }
+}
+
+// The intro's end leads into the what's-new chain, also when the intro was set up again
+// (the home cheats) before it ended: a current version goes on to the new-games popup.
+TEST_F(HomeScreenTest, TheIntrosEndStartsTheWhatsNewChainAlsoAfterItsSetUpAgain) {
+  engine::Application::SetVersion("1.0.5");
+  engine::files::WriteAllBytesAtomic(
+      ca::zepho::VoboCMS::_persistentPath() / ca::zepho::AppStoreUpdate::ENVIRONMENT_FILE,
+      R"({"_appEnvironments":[{"_versionAndBuildNumber":"1.0.5","_environment":2,"_manifestVersion":"0"}]})");
+  auto* view = GameObject::Create("Home");
+  view->SetActive(false);
+  GameObject* globe = ca::zepho::ui::HomeTemplates::BuildGlobe(*view);
+  view->SetActive(true);
+  Step();
+  auto* intro = globe->GetComponent<HomeIntro>();
+  auto* rotation = globe->GetComponentInChildren<ca::zepho::RotateWorldAnimation>(true);
+  intro->ResetDOTWAndMOTW();
+  Step();
+  ASSERT_TRUE(rotation->rotating());
+  EXPECT_EQ(Showing(ca::zepho::ui::WindowLayers::Popup), "none");
+  ASSERT_GT(StepUntil([&] { return !rotation->rotating(); }, 200), 0);
+  Step(3);
+  EXPECT_TRUE(HomeIntro::_shown());
+  EXPECT_TRUE(globe->GetComponentInChildren<ca::zepho::RotateEarth>(true)->_init);
+  EXPECT_EQ(Showing(ca::zepho::ui::WindowLayers::Popup), "NewGameAvailable");
+  engine::Object::DestroyImmediate(view);
 }
 
 TEST_F(HomeScreenTest, TheHomeCheatsRebuildTheMarkersAndStepTheWeeklyDinosaur) {
