@@ -118,7 +118,7 @@ TEST_F(AppPlacesTest, HoldingBothHotSpotsOfTheHomeSwitchesTheCheatsOnAndTheHomeP
   // The home shown again after the switch is built as a development build's.
   const std::vector<std::string> reopenHome{"tap Footer/Collection", "await Collection 30", "tap Footer/Home",
                                             "await HomeWindow 30"};
-  std::vector<std::string> script = Then({"development-build", "await shell 120"}, reopenHome);
+  std::vector<std::string> script = Then(Then({"development-build", "await shell 120"}, kNewsClosed), reopenHome);
   script = Then(script, {"tap CheatHome/SkipIntro", "cheats", "hold-spots 2", "cheats", "hold-spots 6", "cheats"});
   script = Then(script, reopenHome);
   script = Then(script, {"tap CheatHome/Show", "text CheatHome/Buttons/DOTW", "tap CheatHome/Buttons/Column/Home/NextDOTW",
@@ -143,19 +143,19 @@ TEST_F(AppPlacesTest, HoldingBothHotSpotsOfTheHomeSwitchesTheCheatsOnAndTheHomeP
 TEST_F(AppPlacesTest, AReleaseBuildInProductionOffersNeitherTheHotSpotsNorThePanels) {
   StartBackend();
   std::string out = Run(PlacesOptions({"await shell 120", "hold-spots 6", "cheats", "tap CheatHome/Show", "quit"}));
-  EXPECT_TRUE(InOrder(out, {"shown: shell", "no hot spots on screen", "cheats off", "CheatHome/Show' is not shown; nothing tapped"}));
+  EXPECT_TRUE(InOrder(out, {"\nshown: shell", "no hot spots on screen", "cheats off", "CheatHome/Show' is not shown; nothing tapped"}));
 }
 
 TEST_F(AppPlacesTest, ATapOnAStatsCardOpensItsWindowAndBackClosesIt) {
   StartBackend();
-  std::string out = Run(PlacesOptions({"await shell 120", "tap Stats/List/Wildmere", "await StatsWindow 10",
+  std::string out = Run(PlacesOptions(Then(Then({"await shell 120"}, kNewsClosed), {"tap Stats/List/Wildmere", "await StatsWindow 10",
                                        "text Wildmere/Count", "text Emberfall/Count", "back", "wait 1", "windows",
                                        "tap Stats/Next", "tap Stats/List/Runner", "await StasRunnerWindow 10",
-                                       "text Collected", "back", "wait 1", "windows", "quit"}));
+                                       "text Collected", "back", "wait 1", "windows", "quit"})));
   EXPECT_TRUE(InOrder(out, {"tapped ca.zepho.ui.UI/Middleground/HomeWindow(Clone)/Stats/List/Wildmere",
-                            "[Popup] StatsWindow", "shown: StatsWindow", " / ", " / ", "back", "[Popup] -",
+                            "[Popup] StatsWindow", "\nshown: StatsWindow", " / ", " / ", "back", "[Popup] -",
                             "Popup: -", "tapped ca.zepho.ui.UI/Middleground/HomeWindow(Clone)/Stats/List/Runner",
-                            "[Popup] StasRunnerWindow", "shown: StasRunnerWindow", " collected", "back", "[Popup] -"}));
+                            "[Popup] StasRunnerWindow", "\nshown: StasRunnerWindow", " collected", "back", "[Popup] -"}));
 }
 
 TEST_F(AppPlacesTest, TheStartUpDropsRecordedBundlesTheCatalogueNoLongerKnows) {
