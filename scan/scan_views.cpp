@@ -15,10 +15,13 @@
 #include "platform/ui/camera.h"
 #include "scan/ar/vuforia_initializer.h"
 #include "scan/scan_animation_emberfall.h"
+#include "scan/scan_animation_orvinet.h"
+#include "scan/scan_animation_orvinet_particles.h"
 #include "scan/scan_game.h"
 #include "scan/scan_home.h"
 #include "scan/scan_window.h"
 #include "scan/scan_window_game.h"
+#include "scan/video_background_color_changer.h"
 #include "screens/screen_addresses.h"
 #include "screens/templates/template_kit.h"
 
@@ -117,6 +120,32 @@ ScanAnimationEmberfall* ScanViews::BuildEmberfallAnimation(GameObject& parent) {
   return anim;
 }
 
+ScanAnimationOrvinet* ScanViews::BuildOrvinetAnimation(GameObject& parent, double seconds) {
+  auto* root = GameObject::Create(ANIMATION_NAME, parent.transform());
+  bool wasActive = root->activeSelf();
+  root->SetActive(false);
+  auto* holder = GameObject::Create("Holder", root->transform());
+  auto* director = root->AddComponent<engine::render::TimelineDirector>();
+  director->SetDuration(seconds);
+  auto* particles = GameObject::Create("Particles", holder->transform());
+  particles->AddComponent<engine::render::ParticleSystem>();
+  auto* relay = particles->AddComponent<ScanAnimationOrvinetParticles>();
+  for (const char* name : {"Bolts", "Sparks"})
+    relay->_particleSystems.emplace_back(
+        GameObject::Create(name, particles->transform())->AddComponent<engine::render::ParticleSystem>());
+  auto* flash = GameObject::Create("Flash", holder->transform())->AddComponent<VideoBackgroundColorChanger>();
+  flash->_backgroundFlashDuration = 0.2f;
+  director->AddSignal(0.0, particles, {"ActivateParticles"});
+  director->AddSignal(seconds * 0.3, particles, {"ActivateParticlesCollision"});
+  director->AddSignal(seconds * 0.7, particles, {"Explosion"});
+  director->AddSignal(seconds, flash->gameObject(), {"BackgroundFlash"});
+  auto* anim = root->AddComponent<ScanAnimationOrvinet>();
+  anim->_playableDirector = director;
+  anim->_animationHolder = holder;
+  root->SetActive(wasActive);
+  return anim;
+}
+
 ScanHome* ScanViews::BuildHomeScanView(GameObject& scanRoot, Main* main) {
   bool wasActive = scanRoot.activeSelf();
   scanRoot.SetActive(false);
@@ -159,7 +188,10 @@ ScanGame* ScanViews::FillGameScanWindow(GameObject& root, ScanWindowGame& window
   auto* view = GameObject::Create(GAME_SCAN_NAME, root.transform());
   view->SetActive(false);
   auto* scan = AddScanController<ScanGame>(*view);
-  scan->_scanAnimation = BuildEmberfallAnimation(*view);
+  if (game.animation == ScanLine::Vehicle)
+    scan->_scanAnimation = BuildOrvinetAnimation(*view);
+  else
+    scan->_scanAnimation = BuildEmberfallAnimation(*view);
   scan->_loading = ui::WindowReference(game.loading.guid);
   scan->_setup = ui::WindowReference(game.setup.guid);
   scan->_scan = view;

@@ -19,6 +19,8 @@
 
 namespace ca::zepho {
 
+class ScanAnimationOrvinet;
+
 class Main;
 class ScanGame;
 class ScanHome;
@@ -33,17 +35,22 @@ struct ScanViews {
   static constexpr const char* SCAN_BUTTON_NAME = "Scan";
 
   // Where a game's scan leads: its loading window and the window it goes back to (the
-  // game's set-up, or the soundscape's instructions).
+  // game's set-up, or the soundscape's instructions); which success animation it plays.
+  enum class ScanLine { Film, Vehicle };
   struct GameScan {
     ui::ScreenAddress loading;
     ui::ScreenAddress setup;
     bool soundscape = false;
+    ScanLine animation = ScanLine::Film;
   };
 
   // Fills `scanRoot` (kept inactive while it is built, then left as it was) and hooks the
   // animation's reset into `main` (none: no hook).
   static ScanHome* BuildHomeScanView(engine::GameObject& scanRoot, Main* main);
   static ScanAnimationEmberfall* BuildEmberfallAnimation(engine::GameObject& parent);
+  // The vehicle line's animation: a timeline of `seconds` whose signals gather the
+  // particles, let them collide, blow them apart and flash the camera picture at its end.
+  static ScanAnimationOrvinet* BuildOrvinetAnimation(engine::GameObject& parent, double seconds = 2.5);
 
   // The home scan window on the Loading layer, under the menu shell's scan address.
   static void RegisterScanTemplates();

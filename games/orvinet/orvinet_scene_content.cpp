@@ -112,7 +112,8 @@ void BuildPicker(GameObject& root) {
 }
 
 void BuildScan(GameObject& root) {
-  ScanViews::BuildGameScanWindow<ScanWindowSetup>(root, {addresses::LOADING, addresses::SETUP, false});
+  ScanViews::BuildGameScanWindow<ScanWindowSetup>(
+      root, {addresses::LOADING, addresses::SETUP, false, ScanViews::ScanLine::Vehicle});
 }
 
 void BuildInstructions(GameObject& root) { ui::templates::BuildGameInstructions(root, "Orvinet/Instructions"); }

@@ -27,6 +27,10 @@
 #include "games/orvinet/trail_end.h"
 #include "games/orvinet/truck_orvinet.h"
 #include "games/orvinet/world_generator.h"
+#include "scan/scan_animation_orvinet.h"
+#include "scan/scan_animation_orvinet_particles.h"
+#include "scan/scan_game.h"
+#include "games/orvinet/orvinet_addresses.h"
 #include "framework/mobile/screen_info.h"
 #include "platform/device/screen.h"
 #include "platform/engine/input.h"
@@ -377,6 +381,30 @@ TEST_F(OrvinetFlowTest, OnlyATabletInsetsThePaddedRectangle) {
     EXPECT_EQ(rect->offsetMin(), c.min);
     EXPECT_EQ(rect->offsetMax(), c.max);
   }
+}
+
+// The truck game's scan window plays the vehicle line's success animation: its timeline
+// gathers the particles and, at its end, flashes the camera picture.
+TEST_F(OrvinetFlowTest, TheGamesScanWindowPlaysTheVehicleLinesTimeline) {
+  UI::Open(ca::zepho::ui::WindowReference(orvinet::addresses::SCAN.guid));
+  ASSERT_GT(StepUntil([] { return engine::GameObject::FindObjectOfType<ca::zepho::ScanGame>(true) != nullptr; }, 100), 0);
+  auto* scan = engine::GameObject::FindObjectOfType<ca::zepho::ScanGame>(true);
+  auto* animation = dynamic_cast<ca::zepho::ScanAnimationOrvinet*>(scan->_scanAnimation.get());
+  ASSERT_NE(animation, nullptr);
+  auto* director = animation->_playableDirector.get();
+  ASSERT_NE(director, nullptr);
+  EXPECT_FLOAT_EQ(animation->GetAnimationTime(), static_cast<float>(director->duration()));
+  EXPECT_GT(animation->GetAnimationTime(), 0.f);
+  EXPECT_FALSE(animation->_animationHolder->activeSelf());
+  auto* particles = animation->_animationHolder->GetComponentInChildren<ca::zepho::ScanAnimationOrvinetParticles>(true);
+  ASSERT_NE(particles, nullptr);
+  animation->ToggleScanAnimation();
+  Step(2);
+  EXPECT_TRUE(animation->_animationHolder->activeSelf());
+  ASSERT_FALSE(particles->_particleSystems.empty());
+  EXPECT_TRUE(particles->_particleSystems.front()->isPlaying());
+  animation->Stop();
+  EXPECT_FALSE(animation->_animationHolder->activeSelf());
 }
 
 }  // namespace
