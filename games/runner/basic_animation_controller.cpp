@@ -23,4 +23,16 @@ void BasicAnimationController::StrafeEnd() {
   if (auto* a = _anim.get()) a->SetInteger(STRAFE, 0);
 }
 
+bool BasicAnimationController::OnAnimationEvent(const engine::ui::AnimationEvent& event) {
+  if (event.functionName == "StrafeEnd") {
+    StrafeEnd();
+    return true;
+  }
+  if (event.functionName == "OnFootstep") {
+    OnFootstep();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace ca::zepho::runner

@@ -8,7 +8,7 @@
 
 namespace ca::zepho::runner {
 
-class BasicAnimationController : public engine::Behaviour {
+class BasicAnimationController : public engine::Behaviour, public engine::ui::AnimationEventReceiver {
  public:
   static inline const std::string STRAFE = "Strafe";
   static inline const std::string JUMP_STATE = "JumpState";
@@ -28,6 +28,8 @@ class BasicAnimationController : public engine::Behaviour {
   void StrafeEnd();
   // An animation event that has nothing to do.
   void OnFootstep() {}
+  // "StrafeEnd" and "OnFootstep" of the model's clips, when this sits beside its animator.
+  bool OnAnimationEvent(const engine::ui::AnimationEvent& event) override;
 
   engine::ui::Animator* _animator() const { return _anim.get(); }
 

@@ -109,18 +109,30 @@ engine::ui::Animator* AddRiderAnimator(GameObject& parent, const std::string& na
 
 // The bike model's clips: a lane change leans the bike and ends with "StrafeEnd", a slide
 // (at the pace of "AnimSpeed") ends with "SlideEnd", a crash shakes it and ends with "HitEnd".
-void AddBikeClips(engine::ui::RuntimeAnimatorController& c) {
+// A rider's lane changes: a lean each way that ends with "StrafeEnd".
+void AddStrafeClips(engine::ui::RuntimeAnimatorController& c) {
   using Mode = engine::ui::AnimatorCondition::Mode;
   const std::string& strafe = BasicAnimationController::STRAFE;
-  const std::string& slide = BasicAnimationController::SLIDE;
-  constexpr float kStrafe = 0.3f, kSlide = 0.8f, kHit = 0.6f;
+  constexpr float kStrafe = 0.3f;
   c.defaultState = "Idle";
-  c.AddState("StrafeLeft", kStrafe).AddState("StrafeRight", kStrafe).AddState("Slide", kSlide).AddState("Hit", kHit);
+  c.AddState("StrafeLeft", kStrafe).AddState("StrafeRight", kStrafe);
+  for (auto& clip : c.animationClips)
+    if (clip.name.starts_with("Strafe")) clip.events.push_back({"StrafeEnd", clip.length});
+  for (const char* from : {"Idle", "StrafeRight"}) c.AddTransition(from, "StrafeLeft", {{Mode::Less, strafe, 0}});
+  for (const char* from : {"Idle", "StrafeLeft"}) c.AddTransition(from, "StrafeRight", {{Mode::Greater, strafe, 0}});
+  for (const char* from : {"StrafeLeft", "StrafeRight"}) c.AddTransition(from, "Idle", {{Mode::Equals, strafe, 0}});
+}
+
+void AddBikeClips(engine::ui::RuntimeAnimatorController& c) {
+  using Mode = engine::ui::AnimatorCondition::Mode;
+  const std::string& slide = BasicAnimationController::SLIDE;
+  constexpr float kSlide = 0.8f, kHit = 0.6f;
+  AddStrafeClips(c);
+  c.AddState("Slide", kSlide).AddState("Hit", kHit);
   // The slide runs faster as the run speeds up.
   for (auto& state : c.states)
     if (state.name == "Slide") state.speedParameter = BasicAnimationController::ANIM_SPEED;
   for (auto& clip : c.animationClips) {
-    if (clip.name.starts_with("Strafe")) clip.events.push_back({"StrafeEnd", clip.length});
     if (clip.name == "Slide") clip.events.push_back({"SlideEnd", clip.length});
     if (clip.name == "Hit") clip.events.push_back({"HitEnd", clip.length});
   }
@@ -128,9 +140,6 @@ void AddBikeClips(engine::ui::RuntimeAnimatorController& c) {
   c.AddTransition("Hit", "Idle", {}, true, 1.f);
   for (const char* from : {"Idle", "StrafeLeft", "StrafeRight"}) c.AddTransition(from, "Slide", {{Mode::If, slide, 0}});
   c.AddTransition("Slide", "Idle", {{Mode::IfNot, slide, 0}});
-  for (const char* from : {"Idle", "StrafeRight"}) c.AddTransition(from, "StrafeLeft", {{Mode::Less, strafe, 0}});
-  for (const char* from : {"Idle", "StrafeLeft"}) c.AddTransition(from, "StrafeRight", {{Mode::Greater, strafe, 0}});
-  for (const char* from : {"StrafeLeft", "StrafeRight"}) c.AddTransition(from, "Idle", {{Mode::Equals, strafe, 0}});
 }
 
 PoolTemplate ChunkTemplate(const std::string& name, float length) {
@@ -355,7 +364,9 @@ void BuildPlayer(GameObject& root, RunnerSceneParts& s) {
   // The rampage dinosaur: its body smashes obstacles and takes tokens.
   auto* dinoObject = RunnerChild(*rider, "DinoRider");
   auto* dinoModel = AddRiderAnimator(*dinoObject);
-  s.dinoAnimation = dinoObject->AddComponent<BasicAnimationController>();
+  AddStrafeClips(*dinoModel->runtimeAnimatorController());
+  // Beside its animator, so that the model's clips reach it.
+  s.dinoAnimation = dinoModel->gameObject()->AddComponent<BasicAnimationController>();
   // The body is part of the model, so it meets obstacles only while the dinosaur is out.
   auto* body = RunnerChild(*dinoModel->gameObject(), "Body");
   RunnerBox(*body, {1.8f, 2.f, 2.5f}, true, kRunnerBikeLayer)->SetCenter({0, 1, 0.5f});

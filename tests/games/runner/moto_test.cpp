@@ -131,6 +131,26 @@ TEST_F(MotoTest, TheBikeModelsClipsEndTheSlideTheLaneChangeAndTheCrash) {
   EXPECT_GT(StepUntil([&] { return model->GetCurrentAnimatorStateInfo(0).name == "Idle"; }, 60), 0);
 }
 
+// During the rampage the lanes are changed by the dinosaur: its model leans and its strafe
+// clip's end sets it straight again, as the bike's does.
+TEST_F(MotoTest, TheRampageDinosaursStrafeClipEndsItsLaneChange) {
+  RunnerScene s = Riding(10);
+  s.dino->Complete();
+  s.powers->ToggleDinoPower();
+  // The dinosaur takes the bike's place once the roar is over.
+  ASSERT_GT(StepUntil([&] { return s.dinoAnimation->isActiveAndEnabled() && s.dinoAnimation->_animator(); }, 300), 0);
+  engine::ui::Animator* model = s.dinoAnimation->_animator();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->gameObject(), s.dinoAnimation->gameObject());
+  s.player->ChangeLane(1);
+  EXPECT_EQ(model->GetInteger("Strafe"), 1);
+  Step();
+  EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "StrafeRight");
+  EXPECT_GT(StepUntil([&] { return model->GetInteger("Strafe") == 0; }, 30), 0);
+  Step();
+  EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
 TEST_F(MotoTest, DuringTheRampageJumpsAndSlidesAreIgnored) {
   RunnerScene s = Riding(10);
   s.moto->Slide();
