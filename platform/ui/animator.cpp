@@ -1,6 +1,7 @@
 #include "platform/ui/animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -70,8 +71,36 @@ const AnimationClip* RuntimeAnimatorController::FindClip(const std::string& clip
   return nullptr;
 }
 
+namespace {
+
+// A few items kept on the stack; more than that spill to the heap. Events are few per clip,
+// and firing them must not allocate every frame.
+template <typename T, std::size_t N>
+class FewItems {
+ public:
+  void push_back(const T& v) {
+    if (_size < N) _inline[_size] = v;
+    else _more.push_back(v);
+    ++_size;
+  }
+  std::size_t size() const { return _size; }
+  T& operator[](std::size_t i) { return i < N ? _inline[i] : _more[i - N]; }
+
+ private:
+  std::array<T, N> _inline{};
+  std::vector<T> _more;
+  std::size_t _size = 0;
+};
+
+}  // namespace
+
 void SendAnimationEvent(GameObject& target, const AnimationEvent& event) {
-  for (Component* c : target.GetComponents<Component>()) {
+  // The receivers as they are now, held weakly: a handler may add or destroy components.
+  FewItems<Ref<Component>, 16> receivers;
+  for (const auto& c : target.components())
+    if (dynamic_cast<AnimationEventReceiver*>(c.get())) receivers.push_back(Ref<Component>(c.get()));
+  for (std::size_t i = 0; i < receivers.size(); ++i) {
+    Component* c = receivers[i].get();
     auto* receiver = dynamic_cast<AnimationEventReceiver*>(c);
     if (!receiver || c->IsDestroyed()) continue;
     Engine::InvokeHook(c, event.functionName.c_str(), [receiver, &event] { receiver->OnAnimationEvent(event); });
@@ -111,26 +140,32 @@ void Animator::OnEnable() {
 }
 
 void Animator::Enter(const std::string& stateName, float normalizedTime) {
-  AnimatorStateInfo info;
-  info.name = stateName;
-  info.shortNameHash = StringToHash(stateName);
-  info.normalizedTime = normalizedTime;
-  std::string clip = stateName;
+  // Assigned in place: the state and clip names reuse the storage of the last ones.
+  const std::string* clip = &stateName;
+  float speed = 1.f, length = 0.f;
+  bool loop = false;
   if (_controller) {
     if (const AnimatorState* s = _controller->FindState(stateName)) {
-      clip = s->clip.empty() ? s->name : s->clip;
-      info.speed = s->speed;
-      info.loop = s->loop;
+      clip = s->clip.empty() ? &s->name : &s->clip;
+      speed = s->speed;
+      loop = s->loop;
     }
-    info.length = _controller->ClipLength(clip);
+    length = _controller->ClipLength(*clip);
   }
-  _current = info;
-  _currentClip = std::move(clip);
+  if (clip != &_currentClip) _currentClip.assign(*clip);
+  if (&stateName != &_current.name) _current.name.assign(stateName);
+  _current.shortNameHash = StringToHash(_current.name);
+  _current.length = length;
+  _current.speed = speed;
+  _current.loop = loop;
+  _current.normalizedTime = normalizedTime;
   _currentEnded = false;
   ++_entries;
+  if (_stateBehaviours.empty()) return;
+  // A behaviour may add others: the list as it is now.
   auto behaviours = _stateBehaviours;
   for (const auto& [state, behaviour] : behaviours)
-    if (state == stateName) behaviour->OnStateEnter(*this, info, 0);
+    if (state == _current.name) behaviour->OnStateEnter(*this, _current, 0);
 }
 
 void Animator::AddStateBehaviour(const std::string& stateName, std::shared_ptr<AnimatorStateBehaviour> behaviour) {
@@ -270,42 +305,48 @@ void Animator::FireEvents(float from, float to) {
   if (!_controller || _currentEnded || !gameObject()) return;
   const AnimationClip* clip = _controller->FindClip(_currentClip);
   if (!clip || clip->events.empty()) return;
-  // The events as normalised times, in time order (authoring order among equal times).
+  // The events as normalised times, in time order (authoring order among equal times: an
+  // insertion sort keeps it).
   struct Timed {
-    float at;
-    AnimationEvent event;
+    float at = 0;
+    const AnimationEvent* event = nullptr;
   };
-  std::vector<Timed> events;
+  FewItems<Timed, 16> events;
   for (const auto& e : clip->events)
-    events.push_back({clip->length > 0 ? std::clamp(e.time / clip->length, 0.f, 1.f) : 0.f, e});
-  std::stable_sort(events.begin(), events.end(), [](const Timed& a, const Timed& b) { return a.at < b.at; });
+    events.push_back({clip->length > 0 ? std::clamp(e.time / clip->length, 0.f, 1.f) : 0.f, &e});
+  for (std::size_t i = 1; i < events.size(); ++i)
+    for (std::size_t j = i; j > 0 && events[j].at < events[j - 1].at; --j) std::swap(events[j], events[j - 1]);
 
-  std::vector<const AnimationEvent*> due;
+  FewItems<const AnimationEvent*, 32> due;
   if (clip->length <= 0) {
-    for (const auto& t : events) due.push_back(&t.event);
+    for (std::size_t i = 0; i < events.size(); ++i) due.push_back(events[i].event);
     _currentEnded = true;
   } else if (!_current.loop) {
     if (!(to > from)) return;
     bool ends = to >= 1.f;
-    for (const auto& t : events)
-      if (t.at >= from && (t.at < to || (ends && t.at <= 1.f))) due.push_back(&t.event);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      const Timed& t = events[i];
+      if (t.at >= from && (t.at < to || (ends && t.at <= 1.f))) due.push_back(t.event);
+    }
     _currentEnded = ends;
   } else {
     if (!(to > from)) return;
     // Loop k covers [k, k + 1); an event at the clip's very end is the one of loop k at
     // k + 1, so the loop before `from` may still own one at `from`.
     for (double k = std::max(0.0, std::floor(from) - 1.0); k < to; ++k)
-      for (const auto& t : events) {
-        double at = k + t.at;
-        if (at >= from && at < to) due.push_back(&t.event);
+      for (std::size_t i = 0; i < events.size(); ++i) {
+        double at = k + events[i].at;
+        if (at >= from && at < to) due.push_back(events[i].event);
       }
   }
 
+  // The clip (and so its events) belongs to the controller, which the animator holds.
+  auto controller = _controller;
   unsigned entries = _entries;
-  for (const AnimationEvent* e : due) {
+  for (std::size_t i = 0; i < due.size(); ++i) {
     GameObject* object = gameObject();
     if (!object || IsDestroyed() || entries != _entries) return;
-    SendAnimationEvent(*object, *e);
+    SendAnimationEvent(*object, *due[i]);
   }
 }
 
