@@ -27,6 +27,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "scan/ar/vuforia_lab.h"
 #include "scan/paddock/dinosaur_animator_blinks.h"
 #include "scan/paddock/dinosaur_audio_events.h"
 #include "scan/paddock/dinosaur_camera_shake.h"
@@ -171,7 +172,8 @@ DinosaurPrefab* PaddockSampleContent::BuildModel(GameObject& root, ModelKind kin
     case ModelKind::Lab: {
       auto* lab = BuildUpdated<DinosaurPrefabLab>(root);
       lab->_thermalVisionHeatCenter1 = Child(root, "HeatCenter", {0, 1, 0.3f})->transform();
-      lab->_organs.push_back({{"Heart", [](GameObject&) {}}, lab->_lookAtBody});
+      // The heart beats while the X-ray view shows it.
+      lab->_organs.push_back({{"Heart", [](GameObject& heart) { heart.AddComponent<OrganAudio>(); }}, lab->_lookAtBody});
       model = lab;
       break;
     }

@@ -1,10 +1,12 @@
 // The AR lab: the model set up at its toy's size, placed where the floor was tapped, the
-// vision button after the reveal, the three views' materials, tints and organs, the lab
+// vision button after the reveal, the three views' materials, tints and (beating) organs, the lab
 // screens, the cheat's placement and the first-step window's two ways.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "core/audio/audio.h"
+#include "platform/audio/audio_configuration.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader_globals.h"
 #include "platform/render/volume.h"
@@ -87,6 +89,8 @@ TEST_F(ArLabTest, TheModelStandsOnTheTappedFloorAtToySizeAndTheVisionButtonFollo
 }
 
 TEST_F(ArLabTest, EachViewSwapsTheModelsAndTheSetsMaterialsAndTintsThePicture) {
+  // The sound groups the app ships with, so the organs' sounds are heard.
+  engine::audio::AudioConfigurationFile::Apply(nlohmann::json::parse(ReadSourceFile("data/audio/audio_config.json")));
   VuforiaLab* lab = EnterLab();
   ASSERT_NE(lab, nullptr);
   TapFloor({0.f, 0.f, 1.f});
@@ -142,6 +146,8 @@ TEST_F(ArLabTest, EachViewSwapsTheModelsAndTheSetsMaterialsAndTintsThePicture) {
     }
     EXPECT_EQ(Picture()->GetColor("_Color"), v.picture);
     EXPECT_EQ(organ->activeSelf(), v.organs);
+    // The heart beats exactly while it is shown.
+    EXPECT_EQ(ca::zepho::Audio::IsSoundPlaying("HeartBeat"), v.organs);
     EXPECT_EQ(disclaimer->activeSelf(), v.mode == VisionEffects::XRay);
     EXPECT_EQ(computer->activeSelf(), v.mode == VisionEffects::Normal);
   }
