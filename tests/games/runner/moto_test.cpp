@@ -16,6 +16,16 @@ class MotoTest : public RunnerTest {
     RunnerTest::SetUp();
     ca::zepho::GameProgress::SetRunnerTutoDone(true);
   }
+  // A lane change leans the rider's model, and its strafe clip's end sets it straight again.
+  static void ExpectALaneChangeLeansAndStraightens(RunnerScene& s, engine::ui::Animator* model) {
+    s.player->ChangeLane(1);
+    EXPECT_EQ(model->GetInteger("Strafe"), 1);
+    Step();
+    EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "StrafeRight");
+    EXPECT_GT(StepUntil([&] { return model->GetInteger("Strafe") == 0; }, 30), 0);
+    Step();
+    EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "Idle");
+  }
   RunnerScene Riding(float speed) {
     RunnerScene s = Running();
     s.player->_maxSpeed = 0;  // the speed law leaves the speed alone
@@ -112,14 +122,7 @@ TEST_F(MotoTest, TheBikeModelsClipsEndTheSlideTheLaneChangeAndTheCrash) {
   EXPECT_NEAR((fast - 1) * 2, frames - 1, 2);
   Step();
 
-  // A lane change leans the bike, and the strafe clip's end sets it straight again.
-  s.player->ChangeLane(1);
-  EXPECT_EQ(model->GetInteger("Strafe"), 1);
-  Step();
-  EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "StrafeRight");
-  EXPECT_GT(StepUntil([&] { return model->GetInteger("Strafe") == 0; }, 30), 0);
-  Step();
-  EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "Idle");
+  ExpectALaneChangeLeansAndStraightens(s, model);
 
   // A crash mid-slide ends the slide at once and plays the crash clip back to idle.
   s.moto->Slide();
@@ -142,13 +145,7 @@ TEST_F(MotoTest, TheRampageDinosaursStrafeClipEndsItsLaneChange) {
   engine::ui::Animator* model = s.dinoAnimation->_animator();
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->gameObject(), s.dinoAnimation->gameObject());
-  s.player->ChangeLane(1);
-  EXPECT_EQ(model->GetInteger("Strafe"), 1);
-  Step();
-  EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "StrafeRight");
-  EXPECT_GT(StepUntil([&] { return model->GetInteger("Strafe") == 0; }, 30), 0);
-  Step();
-  EXPECT_EQ(model->GetCurrentAnimatorStateInfo(0).name, "Idle");
+  ExpectALaneChangeLeansAndStraightens(s, model);
 }
 
 TEST_F(MotoTest, DuringTheRampageJumpsAndSlidesAreIgnored) {
