@@ -26,12 +26,23 @@ free_port() {
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || { echo "$port"; return; }
   done
 }
-PORT="${KUVO_BACKEND_PORT:-$(free_port)}"
-PAYLOAD_PORT="${KUVO_PAYLOAD_PORT:-$(free_port)}"
-while [ "$PAYLOAD_PORT" = "$PORT" ]; do PAYLOAD_PORT="$(free_port)"; done
-
 STATE="$BUILD_DIR/backend-state"
 mkdir -p "$STATE"
+
+# A data folder keeps the addresses its first start was given (the environment file is kept
+# by its release, which does not change), so the ports of the last run are taken again while
+# nothing else listens on them.
+PORTS_FILE="$STATE/ports"
+last_port() { sed -n "s/^$1=\([0-9]*\)$/\1/p" "$PORTS_FILE" 2>/dev/null | head -n 1; }
+pick_port() {
+  local last
+  last="$(last_port "$1")"
+  if [ -n "$last" ] && ! (exec 3<>"/dev/tcp/127.0.0.1/$last") 2>/dev/null; then echo "$last"; else free_port; fi
+}
+PORT="${KUVO_BACKEND_PORT:-$(pick_port backend)}"
+PAYLOAD_PORT="${KUVO_PAYLOAD_PORT:-$(pick_port payload)}"
+while [ "$PAYLOAD_PORT" = "$PORT" ]; do PAYLOAD_PORT="$(free_port)"; done
+printf 'backend=%s\npayload=%s\n' "$PORT" "$PAYLOAD_PORT" > "$PORTS_FILE"
 LOG="$STATE/kuvo-backend.log"
 
 "$BUILD_DIR/tools/kuvo-pack/kuvo-pack" --catalog data/catalogue/content_catalog.json \
