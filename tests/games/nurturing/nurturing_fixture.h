@@ -27,7 +27,7 @@
 #include "platform/render/camera_projection.h"
 #include "platform/ui/camera.h"
 #include "tests/screens/collection/collection_fixture.h"
-#include "tests/support/ingest_server.h"
+#include "tests/support/game_events.h"
 
 namespace kuvo::testing {
 
@@ -49,18 +49,7 @@ class NurturingTest : public CollectionTest {
   }
 
   // Records analytics events as "<event> <status> <badge>".
-  void RecordEvents() {
-    _ingest = std::make_unique<IngestServer>();
-    std::string url = _ingest->url();
-    ca::zepho::Analytics::SetClientConfiguration([url](engine::analytics::ClientSettings& s) { s.endpoint = url; });
-    ca::zepho::Analytics::_onEventRecorded().Add([this](const nlohmann::ordered_json& r) {
-      std::string name = r.value("event_name", "");
-      if (name != "game_start" && name != "game_end") return;
-      events.push_back(name + " " + r.value("status", "") + " " + r.value("badge", ""));
-    });
-    ca::zepho::Analytics::StartTime();
-    ca::zepho::Analytics::Instance()->Initialize();
-  }
+  void RecordEvents() { _ingest = RecordGameEvents(events, "badge"); }
 
   // Selects the dinosaur and loads the care room; true once the start window waits.
   bool Load(ca::zepho::DinosaurBase* dino, std::optional<Badge> stored = std::nullopt, bool startExpected = true) {

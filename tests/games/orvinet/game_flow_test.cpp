@@ -10,15 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "core/analytics/analytics.h"
 #include "core/catalogue/dinosaur_database.h"
 #include "core/selection/dino_selection.h"
 #include "core/weekly/dino_of_the_week.h"
 #include "core/weekly/mission_of_the_week.h"
+#include "framework/mobile/screen_info.h"
 #include "framework/ui/ui.h"
 #include "games/orvinet/collectible_generator.h"
 #include "games/orvinet/dinosaur_generator.h"
 #include "games/orvinet/end_sequence.h"
 #include "games/orvinet/energy_controller.h"
+#include "games/orvinet/orvinet_addresses.h"
 #include "games/orvinet/orvinet_layout.h"
 #include "games/orvinet/orvinet_scene_content.h"
 #include "games/orvinet/orvinet_windows.h"
@@ -27,19 +30,16 @@
 #include "games/orvinet/trail_end.h"
 #include "games/orvinet/truck_orvinet.h"
 #include "games/orvinet/world_generator.h"
-#include "scan/scan_animation_orvinet.h"
-#include "scan/scan_animation_orvinet_particles.h"
-#include "scan/scan_game.h"
-#include "games/orvinet/orvinet_addresses.h"
-#include "framework/mobile/screen_info.h"
 #include "platform/device/screen.h"
 #include "platform/engine/input.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/rect_transform.h"
+#include "scan/scan_animation_orvinet.h"
+#include "scan/scan_animation_orvinet_particles.h"
+#include "scan/scan_game.h"
 #include "tests/games/orvinet/tap_timing.h"
 #include "tests/screens/collection/collection_fixture.h"
-#include "tests/support/ingest_server.h"
-#include "core/analytics/analytics.h"
+#include "tests/support/game_events.h"
 
 namespace kuvo::testing {
 namespace {
@@ -67,18 +67,7 @@ class OrvinetFlowTest : public CollectionTest {
     _ingest.reset();
   }
   // Records the game's analytics events as "<event> <status> <trophy>".
-  void RecordEvents() {
-    _ingest = std::make_unique<IngestServer>();
-    std::string url = _ingest->url();
-    ca::zepho::Analytics::SetClientConfiguration([url](engine::analytics::ClientSettings& s) { s.endpoint = url; });
-    ca::zepho::Analytics::_onEventRecorded().Add([this](const nlohmann::ordered_json& r) {
-      std::string name = r.value("event_name", "");
-      if (name != "game_start" && name != "game_end") return;
-      events.push_back(name + " " + r.value("status", "") + " " + r.value("trophy", ""));
-    });
-    ca::zepho::Analytics::StartTime();
-    ca::zepho::Analytics::Instance()->Initialize();
-  }
+  void RecordEvents() { _ingest = RecordGameEvents(events, "trophy"); }
   std::unique_ptr<IngestServer> _ingest;
   std::vector<std::string> events;
 
